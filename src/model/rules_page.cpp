@@ -1,0 +1,451 @@
+#include "model/rules_page.h"
+
+#include <array>
+#include <functional>
+#include <numeric>
+
+#include "model/catalog.h"
+#include "model/deal_cards_codes.h"
+#include "model/games_file.h"
+#include "model/rule_index.h"
+
+namespace vis {
+
+namespace {
+
+// Fill codes of an empty tableau pile.
+constexpr int kFillAnyCard = -1;
+constexpr int kFillNone = 0;
+// The start code that puts the foundation's Ace on it.
+constexpr int kAceStartsFoundation = 1;
+// Deal code of a tableau pile that takes no cards from the stock.
+constexpr int kNoStockDeal = 0;
+
+class Rules {
+public:
+    explicit Rules(const std::vector<int>& values) : values_(values) {}
+    int operator[](int index) const {
+        return index >= 0 && static_cast<std::size_t>(index) < values_.size()
+                   ? values_[static_cast<std::size_t>(index)]
+                   : 0;
+    }
+
+private:
+    const std::vector<int>& values_;
+};
+
+std::string Escape(const std::string& text) {
+    std::string out;
+    for (char c : text) {
+        switch (c) {
+            case '&':
+                out += "&amp;";
+                break;
+            case '<':
+                out += "&lt;";
+                break;
+            case '>':
+                out += "&gt;";
+                break;
+            default:
+                out += c;
+        }
+    }
+    return out;
+}
+
+std::string CountWord(int n) {
+    static constexpr std::array<std::string_view, 13> kWords{
+        "no",    "one",   "two",  "three", "four",   "five",  "six",
+        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
+    return n >= 0 && n < static_cast<int>(kWords.size())
+               ? std::string(kWords[static_cast<std::size_t>(n)])
+               : std::to_string(n);
+}
+
+std::string Plural(int n, const std::string& one, const std::string& many) {
+    return CountWord(n) + " " + (n == 1 ? one : many);
+}
+
+std::string RankName(int rank) {
+    switch (rank) {
+        case 1:
+            return "Ace";
+        case 11:
+            return "Jack";
+        case 12:
+            return "Queen";
+        case 13:
+            return "King";
+        default:
+            return std::to_string(rank);
+    }
+}
+
+std::string DirectionText(int direction) {
+    switch (direction) {
+        case 0:
+            return "down";
+        case 1:
+            return "up";
+        default:
+            return "up or down";
+    }
+}
+
+// Building codes this page can put in words; the others are checks of
+// the game's own.
+bool IsDescribedBuilding(int code) {
+    switch (code) {
+        case 0:
+        case 1:
+        case 2:
+        case 3:
+        case 4:
+        case 12:
+        case 21:
+        case 31:
+        case 32:
+        case 34:
+            return true;
+        default:
+            return false;
+    }
+}
+
+// How a pile of the given building code and direction builds, as an
+// imperative ("build down in suit").
+std::string BuildingText(int code, int direction) {
+    const std::string dir = DirectionText(direction);
+    switch (code) {
+        case 0:
+            return "build " + dir + " in suit";
+        case 1:
+            return "build " + dir + " in the same colour";
+        case 2:
+            return "build " + dir + " regardless of suit";
+        case 3:
+            return "build " + dir + " in alternate colours";
+        case 4:
+            return "no card can be placed";
+        case 12:
+            return "any card can be placed";
+        case 21:
+            return "build " + dir + " in any other suit";
+        case 31:
+            return "build down in suit";
+        case 32:
+            return "build up in suit";
+        case 34:
+            return "build down regardless of suit";
+        default:
+            return "cards are placed by the game's special rule";
+    }
+}
+
+std::string BaseText(int base) {
+    if (base >= 1 && base <= 13) return "starting from the " + RankName(base);
+    if (base == -1) return "starting from any card";
+    return "starting from a card decided by the deal";
+}
+
+std::string FillText(int fill) {
+    if (fill == kFillAnyCard) return "any card or sequence";
+    if (fill == kFillNone) return "nothing: it stays empty";
+    if (fill == deal_code::kFillBelowFirstBase)
+        return "a card one rank below the foundations' first card (a King when they start from "
+               "the Ace)";
+    if (fill >= 1 && fill <= 13) return "a " + RankName(fill) + " only";
+    return "cards as the game's special rule says";
+}
+
+std::string Capitalized(std::string text) {
+    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
+        text[0] = static_cast<char>(text[0] - 'a' + 'A');
+    return text;
+}
+
+// Piles next to each other that read the same.
+struct PileGroup {
+    int first;
+    int last;
+    std::string phrase;
+};
+
+std::vector<PileGroup> GroupPiles(int count, const std::function<std::string(int)>& describe) {
+    std::vector<PileGroup> groups;
+    for (int i = 0; i < count; ++i) {
+        std::string phrase = describe(i);
+        if (!groups.empty() && groups.back().phrase == phrase)
+            groups.back().last = i;
+        else
+            groups.push_back({i, i, std::move(phrase)});
+    }
+    return groups;
+}
+
+// What a sentence about a group of piles calls them.
+struct PileSubject {
+    std::string text;  // "all seven tableau piles", "tableau piles 1 to 4", "the reserve"
+    bool whole;        // every pile of the kind
+    bool several;
+};
+
+PileSubject SubjectOf(const PileGroup& group, int count, const std::string& kind) {
+    if (group.first == 0 && group.last == count - 1) {
+        if (count == 1) return {"the " + kind, true, false};
+        return {"all " + CountWord(count) + " " + kind + "s", true, true};
+    }
+    if (group.first == group.last)
+        return {kind + " " + std::to_string(group.first + 1), false, false};
+    return {kind + "s " + std::to_string(group.first + 1) + " to " + std::to_string(group.last + 1),
+            false, true};
+}
+
+using Sentence = std::function<std::string(const PileSubject&, const std::string&)>;
+
+void DescribePiles(std::string& html, int count, const std::string& kind,
+                   const std::function<std::string(int)>& describe, const Sentence& sentence) {
+    for (const PileGroup& group : GroupPiles(count, describe))
+        html += "<li>" + Capitalized(sentence(SubjectOf(group, count, kind), group.phrase)) +
+                ".</li>\n";
+}
+
+std::string Receives(const PileSubject& subject, const std::string& phrase) {
+    if (subject.whole && subject.several)
+        return "each of the " + subject.text.substr(4) + " receives " + phrase;
+    return subject.text + (subject.several ? " each receive " : " receives ") + phrase;
+}
+
+std::string BuildsOn(const PileSubject& subject, const std::string& phrase) {
+    return "on " + subject.text + ", " + phrase;
+}
+
+std::string DeckText(const Rules& r) {
+    const int size = r[rule::kDeckSize];
+    std::string text = size == 52    ? "one deck of 52 cards"
+                       : size == 104 ? "two decks of 52 cards (104 cards)"
+                                     : std::to_string(size) + " cards";
+    if (r[rule::kJokersInDeck] == 1 && r[rule::kJokerCount] > 0)
+        text += " and " + Plural(r[rule::kJokerCount], "joker", "jokers");
+    return text;
+}
+
+std::string DealtText(int cards, int faceUp) {
+    if (cards > 1000) return "one chosen card, face up";
+    std::string text = Plural(cards, "card", "cards");
+    if (cards <= 0) return text;
+    if (faceUp < 0) return text + ", some face up and some face down";
+    if (faceUp >= cards) return text + (cards == 1 ? ", face up" : ", all face up");
+    if (faceUp == 0) return text + (cards == 1 ? ", face down" : ", all face down");
+    if (faceUp == 1) return text + ", the top one face up";
+    return text + ", the top " + CountWord(faceUp) + " face up";
+}
+
+// What the deal puts on the foundations, as a list item; empty when nothing.
+std::string FoundationStartText(const Rules& r) {
+    const int count = r[rule::kFoundationCount];
+    if (count <= 0) return {};
+    const int first = r[rule::kFoundationStart];
+    bool same = true;
+    bool any = false;
+    for (int i = 0; i < count; ++i) {
+        if (r[rule::kFoundationStart + i] != first) same = false;
+        if (r[rule::kFoundationStart + i] != deal_code::kNoStartCard) any = true;
+    }
+    if (!any) return {};
+    if (same && first == kAceStartsFoundation)
+        return "<li>The Aces are taken out and put on the foundations.</li>\n";
+    if (same && (first == deal_code::kAcesHomeAll || first == deal_code::kAcesHomeOwnPile))
+        return "<li>After the deal the Aces, and the cards that can follow them, are played to "
+               "the foundations.</li>\n";
+    return "<li>Some foundations receive their first card at the deal.</li>\n";
+}
+
+void DescribeDeal(std::string& html, const Rules& r) {
+    html += "<h2>The deal</h2>\n<ul>\n";
+    html += "<li>The game is played with " + DeckText(r) + ".</li>\n";
+    DescribePiles(
+        html, r[rule::kTableauCount], "tableau pile",
+        [&](int i) { return DealtText(r[rule::kTableauCards + i], r[rule::kTableauFaceUp + i]); },
+        Receives);
+    const int reserves = r[rule::kReserveCount];
+    bool cells = reserves > 0;
+    int dealtCells = 0;
+    for (int i = 0; i < reserves; ++i) {
+        const int cards = r[rule::kReserveCards + i];
+        if (cards > 1 || r[rule::kReserveRule + i] != 0) cells = false;
+        dealtCells += cards;
+    }
+    if (cells) {
+        html += "<li>There " + std::string(reserves == 1 ? "is " : "are ") +
+                Plural(reserves, "free cell", "free cells") + ", each holding one card at a time";
+        if (dealtCells > 0) html += "; " + CountWord(dealtCells) + " of them start with a card";
+        html += ".</li>\n";
+    } else {
+        DescribePiles(
+            html, reserves, "reserve",
+            [&](int i) {
+                return DealtText(r[rule::kReserveCards + i], r[rule::kReserveFaceUp + i]);
+            },
+            Receives);
+    }
+    html += FoundationStartText(r);
+    if (r[rule::kHasStock] != 0)
+        html += "<li>The remaining " + std::to_string(r[rule::kStockCards]) +
+                " cards form the stock.</li>\n";
+    html += "</ul>\n";
+}
+
+void DescribeFoundations(std::string& html, const Rules& r) {
+    const int count = r[rule::kFoundationCount];
+    if (count <= 0) return;
+    html += "<h2>Foundations</h2>\n<ul>\n";
+    DescribePiles(
+        html, count, "foundation",
+        [&](int i) {
+            const int code = r[rule::kFoundationBuilding + i];
+            if (code == 4)
+                return std::string("only a complete sequence from King down to Ace is put");
+            if (!IsDescribedBuilding(code)) return BuildingText(code, 0);
+            return BuildingText(code, r[rule::kFoundationDirection + i]) + ", " +
+                   BaseText(r[rule::kFoundationBase + i]);
+        },
+        BuildsOn);
+    html += "<li>The game is won when every card has reached the foundations.</li>\n</ul>\n";
+}
+
+std::string MoveUnitText(const Rules& r) {
+    const int unit = r[rule::kMoveUnitLimit];
+    if (unit == 1) return "Only one card is moved at a time.";
+    if (unit > 1) return "At most " + CountWord(unit) + " cards are moved at a time.";
+    if (unit == 0) return {};
+    const int check = r[rule::kRunCheck];
+    const std::string group = check == 1    ? "a sequence built by the pile's rule"
+                              : check == 10 ? "a sequence in one suit"
+                                            : "any group of face-up cards";
+    switch (unit) {
+        case -1:
+            return Capitalized(group) + " can be moved as a unit.";
+        case -5:
+        case -6:
+            return Capitalized(group) +
+                   " can be moved as a unit when there are enough free cells and empty piles to "
+                   "move it one card at a time.";
+        case -12:
+            return "One card can be moved, or " + group + " with a King at its base.";
+        case -13:
+            return "One card can be moved, or a whole pile.";
+        default:
+            return Capitalized(group) +
+                   " can be moved as a unit, as long as it has no more cards than there are "
+                   "empty tableau piles (at least one).";
+    }
+}
+
+void DescribeTableau(std::string& html, const Rules& r) {
+    const int count = r[rule::kTableauCount];
+    if (count <= 0) return;
+    html += "<h2>Building on the tableau</h2>\n<ul>\n";
+    DescribePiles(
+        html, count, "tableau pile",
+        [&](int i) {
+            return BuildingText(r[rule::kTableauBuilding + i], r[rule::kTableauDirection + i]);
+        },
+        BuildsOn);
+    if (const std::string moves = MoveUnitText(r); !moves.empty())
+        html += "<li>" + moves + "</li>\n";
+    html += "</ul>\n<h2>Empty piles</h2>\n<ul>\n";
+    DescribePiles(
+        html, count, "tableau pile", [&](int i) { return FillText(r[rule::kTableauEmpty + i]); },
+        [](const PileSubject& subject, const std::string& phrase) {
+            if (subject.whole)
+                return std::string(subject.several ? "an empty tableau pile"
+                                                   : "the tableau pile, when empty,") +
+                       " can be filled with " + phrase;
+            return subject.text + ", when empty, can be filled with " + phrase;
+        });
+    html += "</ul>\n";
+}
+
+void DescribeStock(std::string& html, const Rules& r) {
+    if (r[rule::kHasStock] == 0) return;
+    html += "<h2>Stock and redeals</h2>\n<ul>\n";
+    int receiving = 0;
+    for (int i = 0; i < r[rule::kTableauCount]; ++i)
+        if (r[rule::kTableauStockDeal + i] != kNoStockDeal) ++receiving;
+    if (receiving > 0) {
+        html += "<li>Each press on the stock deals one card onto each of " + CountWord(receiving) +
+                " tableau piles: " + CountWord(receiving) + " cards per stock press.</li>\n";
+    } else if (r[rule::kHasWaste] != 0) {
+        html += "<li>Each press on the stock turns " +
+                Plural(r[rule::kCardsPerPress], "card", "cards") +
+                " onto the waste; the top card of the waste can be played.</li>\n";
+    }
+    const int passes = r[rule::kPasses];
+    if (passes == -1)
+        html += "<li>The stock can be redealt as often as you like.</li>\n";
+    else if (passes <= 1)
+        html += "<li>There is no redeal: the stock is gone through only once.</li>\n";
+    else
+        html += "<li>" + Capitalized(Plural(passes - 1, "redeal is", "redeals are")) +
+                " allowed (" + CountWord(passes) + " passes through the stock).</li>\n";
+    html += "</ul>\n";
+}
+
+bool HasSpecialBuilding(const Rules& r) {
+    for (int i = 0; i < r[rule::kFoundationCount]; ++i)
+        if (!IsDescribedBuilding(r[rule::kFoundationBuilding + i])) return true;
+    for (int i = 0; i < r[rule::kTableauCount]; ++i)
+        if (!IsDescribedBuilding(r[rule::kTableauBuilding + i])) return true;
+    return false;
+}
+
+// Families whose play the numbers above do not tell.
+void DescribeSpecialPlay(std::string& html, const Rules& r) {
+    const int family = r[rule::kFamily];
+    std::string text;
+    if (family == 2 || family == 12 || family == 15) {
+        text =
+            "A face-up tableau card one rank above or below the top card of the discard pile "
+            "can be played onto it";
+        text += family == 2 ? ". " : "; a King and an Ace also follow each other. ";
+        text += "Each press on the stock turns one card onto the discard pile.";
+    } else if (family == 40) {
+        text =
+            "The thirteen piles stand for the ranks, the Kings' pile last. The turned card goes "
+            "under the pile of its rank, whose top card is turned next. The game is lost when "
+            "the fourth King turns up while other cards are still out of place.";
+    } else if (family != 0 || r[rule::kSelectionGame] != 0 || HasSpecialBuilding(r)) {
+        text = "This game also has rules of play of its own that go beyond what is said here.";
+    }
+    if (text.empty()) return;
+    html += "<h2>Play</h2>\n<ul>\n<li>" + text + "</li>\n</ul>\n";
+}
+
+}  // namespace
+
+std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules) {
+    const Rules r(rules);
+    std::string html = "<html><head><title>" + Escape(name) + " rules</title></head><body>\n";
+    html += "<h1>" + Escape(name) + "</h1>\n";
+    DescribeDeal(html, r);
+    DescribeFoundations(html, r);
+    DescribeTableau(html, r);
+    DescribeStock(html, r);
+    DescribeSpecialPlay(html, r);
+    html += "</body></html>\n";
+    return html;
+}
+
+std::string RulesPageHtml(const GameContext& ctx, int game) {
+    const std::string name = GameName(ctx, game);
+    if (name.empty() || GameColumn(ctx, game) < 0) return {};
+    std::vector<int> indices(rule::kRuleCount - 1);
+    std::iota(indices.begin(), indices.end(), 1);
+    std::vector<int> values = ReadGameRuleValues(ctx, game, indices);
+    values.insert(values.begin(), 0);  // rule 0 is not used
+    return RulesPageHtml(name, values);
+}
+
+}  // namespace vis
