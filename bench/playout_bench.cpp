@@ -1,75 +1,74 @@
-// One whole game of Klondike played by random legal commands through the
-// player's command layer, as the random-play tests and the headless player
-// drive it: every press, drag and release, the move executor, the history
-// and the follow-ups, with a headless port. Play ends when no command is
-// left, the game is over or the step limit is reached.
+// One game of Klondike played by 1,000 random legal moves: through the
+// player's command layer (every press, drag and release, the move executor,
+// the history and the follow-ups, with a headless port), and through the
+// pure functions that search uses (the list of legal moves, apply, and take
+// back where a position offers no move).
 #include <benchmark/benchmark.h>
 
-#include <random>
-#include <string>
-
-#include "engine/autoplay.h"
-#include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
-#include "engine/play_commands.h"
-#include "game/new_game.h"
-#include "model/catalog.h"
-#include "model/headless_ui.h"
-#include "model/program_paths.h"
+#include "engine/legal_moves.h"
+#include "engine/table_moves.h"
+#include "headless_game.h"
 
 namespace {
 
 using namespace vis;
+using namespace vis::bench;
 
-constexpr int kKlondike = 2;
 constexpr int kMostSteps = 1000;
 
-// Plays until the end; returns the number of commands carried out.
-int PlayOut(GameContext& ctx, PlayHooks& play, HeadlessUi& ui, std::mt19937& random) {
-    int steps = 0;
-    for (; steps < kMostSteps && ctx.flags[Flag::kGameInProgress]; ++steps) {
-        std::vector<PlayCommand> legal = LegalCommands(ctx);
-        std::erase_if(legal, [](const PlayCommand& c) {
-            return c.verb == PlayVerb::kUndo || c.verb == PlayVerb::kRedo;
-        });
-        if (legal.empty()) break;
-        std::uniform_int_distribution<std::size_t> pick(0, legal.size() - 1);
-        CarryOutCommand(ctx, play, legal[pick(random)]);
-        ui.ClearLog();
-    }
-    return steps;
+// Deals the next Klondike of the run, outside the timing.
+void DealNext(benchmark::State& state, HeadlessGame& game, long long& deal) {
+    state.PauseTiming();
+    game.Deal(kKlondike, std::to_string(++deal * 104729));
+    state.ResumeTiming();
 }
 
 void BM_RandomKlondikePlayout(benchmark::State& state) {
-    HeadlessUi ui;
-    GameContext ctx(ui);
-    SetProgramDir(ctx.state, VIS_PROGRAM_DIR);
-    ctx.state.Set(field::kScoringScheme, "01");
-    ctx.state.Set(field::kConfirmQuitGame, "N");
-    if (!LoadCatalog(ctx)) {
-        state.SkipWithError("GAMES.DAT not found beside the benchmarks");
-        return;
-    }
-    AutoplayPlayHooks play;
-    EngineHooks hooks(play);
+    HeadlessGame game;
+    if (!game.Load(state)) return;
     std::mt19937 random(20261210);
     long long deal = 0;
     long long steps = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        StartGame(ctx, hooks,
-                  {.number = kKlondike,
-                   .name = GameName(ctx, kKlondike),
-                   .player = "",
-                   .persist = false,
-                   .dealNumber = std::to_string(++deal * 104729)});
-        ui.ClearLog();
-        state.ResumeTiming();
-        steps += PlayOut(ctx, play, ui, random);
+        DealNext(state, game, deal);
+        steps += game.PlayRandomCommands(kMostSteps, random);
     }
     state.counters["commands"] =
         benchmark::Counter(static_cast<double>(steps), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RandomKlondikePlayout)->Unit(benchmark::kMillisecond);
+
+// A random walk of 1,000 moves: a position without moves takes the last
+// move back and chooses again.
+void BM_PureKlondikePlayout(benchmark::State& state) {
+    HeadlessGame game;
+    if (!game.Load(state)) return;
+    std::mt19937 random(20261213);
+    std::vector<Move> moves;
+    std::vector<AppliedMove> line(kMostSteps);
+    long long deal = 0;
+    long long takenBack = 0;
+    for (auto _ : state) {
+        DealNext(state, game, deal);
+        std::size_t depth = 0;
+        for (int step = 0; step < kMostSteps; ++step) {
+            ListLegalMoves(game.ctx, moves);
+            if (moves.empty()) {
+                if (depth == 0) break;
+                TakeBack(game.ctx, line[--depth]);
+                ++takenBack;
+                continue;
+            }
+            std::uniform_int_distribution<std::size_t> pick(0, moves.size() - 1);
+            if (ApplyMove(game.ctx, moves[pick(random)], line[depth])) ++depth;
+        }
+        state.PauseTiming();
+        while (depth > 0) TakeBack(game.ctx, line[--depth]);
+        state.ResumeTiming();
+    }
+    state.counters["taken back"] =
+        benchmark::Counter(static_cast<double>(takenBack), benchmark::Counter::kAvgIterations);
+}
+BENCHMARK(BM_PureKlondikePlayout)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -11,7 +11,7 @@ const std::string* PileOrNull(const std::array<std::string, N>& list, int index)
 }  // namespace
 
 int BuildSituation::Source() const {
-    if (source_ == kSourceUnknown) source_ = CardLocation(ctx_, query_.card);
+    if (source_ == kLocationUnknown) source_ = CardLocation(ctx_, query_.card);
     return source_;
 }
 

@@ -18,17 +18,19 @@ struct BuildQuery {
     int direction = 0;    // 0 down, 1 up, 2 either
     int buildingCode = 0;
     bool toFoundation = false;
-    bool wraps = false;       // the pile's wrap value is above 0
-    int index = 0;            // the target's 0-based index in its list
-    bool fromWrapper = true;  // false when a run check or family code asks
-    bool run = false;         // the card is lifted with the cards above it
+    bool wraps = false;             // the pile's wrap value is above 0
+    int index = 0;                  // the target's 0-based index in its list
+    bool fromWrapper = true;        // false when a run check or family code asks
+    bool run = false;               // the card is lifted with the cards above it
+    int source = kLocationUnknown;  // where the card lies, when the asker knows
 };
 
 // A query with everything the checks ask about it. The place the card comes
 // from is looked up once, on first use.
 class BuildSituation {
 public:
-    BuildSituation(const GameContext& ctx, const BuildQuery& query) : ctx_(ctx), query_(query) {}
+    BuildSituation(const GameContext& ctx, const BuildQuery& query)
+        : ctx_(ctx), query_(query), source_(query.source) {}
 
     const GameContext& Context() const { return ctx_; }
     const BuildQuery& Query() const { return query_; }
@@ -69,8 +71,7 @@ public:
 private:
     const GameContext& ctx_;
     const BuildQuery& query_;
-    mutable int source_ = kSourceUnknown;
-    static constexpr int kSourceUnknown = 1000;
+    mutable int source_ = kLocationUnknown;
 };
 
 // A pile's top card for a building question: -1 when there is no card on top.

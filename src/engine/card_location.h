@@ -13,6 +13,8 @@ namespace vis {
 inline constexpr int kLocationNowhere = 0;
 inline constexpr int kLocationStock = -99;
 inline constexpr int kLocationWaste = -98;
+// Not looked up yet.
+inline constexpr int kLocationUnknown = 1000;
 constexpr int FoundationLocation(int index) {
     return -1 - index;
 }  // -1 .. -16
@@ -39,10 +41,15 @@ constexpr bool IsStockOrWasteLocation(int location) {
 // The pile a location code names; empty for "nowhere" and unknown codes.
 std::optional<PileRef> PileAtLocation(int location);
 
+// The location code of a pile; nowhere for the second waste.
+int LocationOfPile(PileRef pile);
+
 // The location of the pile holding `card`, searched in a fixed order: stock,
 // waste, foundations 0-15, the tableau piles in use, the reserves in use.
 // The second waste is not searched.
 int CardLocation(const GameContext& ctx, CardNumber card);
+// The same, from the pile the caller knows the card lies on, if any.
+int CardLocation(const GameContext& ctx, CardNumber card, std::optional<PileRef> known);
 
 // The card is the last card of a tableau pile or reserve in use.
 bool IsTopCard(const GameContext& ctx, CardNumber card);

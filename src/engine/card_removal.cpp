@@ -42,6 +42,16 @@ CardOrigin FindOrigin(const PileLists& piles, CardNumber card) {
     return {};
 }
 
+CardOrigin OriginOn(const PileLists& piles, PileRef pile, CardNumber card) {
+    const int slot = card > 0 ? FindCard(piles.Pile(pile), card) : -1;
+    if (slot < 0) return {};
+    for (const SearchStep& step : kSearchOrder)
+        if (step.list == pile.list && pile.index >= step.first &&
+            pile.index < step.first + step.count)
+            return {step.kind, pile, slot};
+    return {};
+}
+
 bool KeepsGaps(const GameContext& ctx, PileRef pile) {
     if (pile.list != PileList::Fila) return false;
     return ctx.rules[rule::kTableauFan] == kSideBySideFan ||

@@ -29,6 +29,9 @@ struct CardOrigin {
 // Where `card` lies; kNone for anything that is not a card on the table.
 CardOrigin FindOrigin(const PileLists& piles, CardNumber card);
 
+// Where `card` lies when it lies on `pile`; kNone when it does not.
+CardOrigin OriginOn(const PileLists& piles, PileRef pile, CardNumber card);
+
 // Whether a card taken out of `pile` leaves a "000" gap in its place: the
 // tableau of the side-by-side rows and of the memory games keeps its places.
 bool KeepsGaps(const GameContext& ctx, PileRef pile);

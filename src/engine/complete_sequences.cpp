@@ -74,22 +74,27 @@ int SequenceLengthOnTop(const GameContext& ctx, int emptyRule, int tableau) {
 
 }  // namespace
 
-bool RemoveCompleteSequence(GameContext& ctx, PlayHooks& hooks, int tableau) {
-    if (tableau < 0 || tableau >= kFilaPileCount) return false;
+std::optional<PileRef> CompleteSequenceLanding(const GameContext& ctx, int tableau) {
+    if (tableau < 0 || tableau >= kFilaPileCount) return std::nullopt;
     const PileRef pile{PileList::Fila, tableau};
     if (CardCount(ctx.piles.Pile(pile)) < kSequenceLength || !HasSequenceFoundation(ctx))
-        return false;
+        return std::nullopt;
     const int foundation = FreeSequenceFoundation(ctx);
-    if (foundation < 0) return false;
+    if (foundation < 0) return std::nullopt;
     const int emptyRule = ctx.rules[rule::kFoundationBase + foundation];
-    if (SequenceLengthOnTop(ctx, emptyRule, tableau) < kSequenceLength) return false;
+    if (SequenceLengthOnTop(ctx, emptyRule, tableau) < kSequenceLength) return std::nullopt;
     if (emptyRule == kAnySuitSequence &&
         !PassesBalancedBase(ctx, TopCard(ctx.piles.Pile(pile)), emptyRule))
-        return false;
-
+        return std::nullopt;
     const PileRef home{PileList::Dest, foundation};
-    const bool onTable = IsOnTable(ctx.game.layout, home);
-    const PileRef landing = onTable ? home : PileRef{PileList::Mazzo, kSecondWasteIndex};
+    return IsOnTable(ctx.game.layout, home) ? home : PileRef{PileList::Mazzo, kSecondWasteIndex};
+}
+
+bool RemoveCompleteSequence(GameContext& ctx, PlayHooks& hooks, int tableau) {
+    const std::optional<PileRef> found = CompleteSequenceLanding(ctx, tableau);
+    if (!found) return false;
+    const PileRef pile{PileList::Fila, tableau};
+    const PileRef landing = *found;
 
     PlaySoundLoop(ctx.ui, ctx.state, "Redeal", ctx.state.GetFlag(field::kSoundsRedeal));
     const int stepsBefore = UndoStepCount(ctx);

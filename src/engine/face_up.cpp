@@ -27,9 +27,12 @@ void TurnFaceUp(GameContext& ctx, CardNumber card, int slot, int tableau) {
     ClearRedo(ctx);
 }
 
+bool FaceUpIsAutomatic(const GameContext& ctx) {
+    return ctx.state.GetSettings().automaticFaceUp && ctx.rules[rule::kAutoFaceUpAllowed] != 0;
+}
+
 void AutoFaceUp(GameContext& ctx) {
-    if (!ctx.state.GetSettings().automaticFaceUp || ctx.rules[rule::kAutoFaceUpAllowed] == 0)
-        return;
+    if (!FaceUpIsAutomatic(ctx)) return;
     for (int i = 0; i < kFilaPileCount; ++i) {
         const std::string& pile = ctx.piles.fila[static_cast<std::size_t>(i)];
         const CardNumber top = TopCard(pile);

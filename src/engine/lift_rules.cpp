@@ -17,9 +17,9 @@ constexpr int kFoundationJokerLifts = 3;
 constexpr int kAnyReserveCardLifts = -11;
 constexpr int kWasteLocked = 2;
 
-std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber card) {
-    const std::string& text = ctx.piles.Pile(pile);
-    const bool isTop = TopCard(text) == card;
+// `runFollows`: the cards from this one up follow the run rules.
+std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber card, bool isTop,
+                                bool runFollows) {
     const bool faceUp = ctx.deck.IsFaceUp(card);
     if (TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown) {
         if (isTop && faceUp) return Lift::kCard;
@@ -27,12 +27,11 @@ std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber
     }
     if (!faceUp || !GridPileFree(ctx, pile.index)) return std::nullopt;
     if (isTop) {
-        if (RunWithinLimit(ctx, card, false)) return Lift::kCard;
+        if (RunWithinLimit(ctx, card, false, pile)) return Lift::kCard;
         return std::nullopt;
     }
     // A run that breaks the building rules stays where it is.
-    if (!RunFollowsRules(ctx, card, pile.index, false) || !RunWithinLimit(ctx, card, false))
-        return std::nullopt;
+    if (!runFollows || !RunWithinLimit(ctx, card, false, pile)) return std::nullopt;
     return Lift::kRun;
 }
 
@@ -48,8 +47,11 @@ bool FoundationLifts(const GameContext& ctx, PileRef pile, CardNumber card) {
 std::optional<Lift> LiftFrom(const GameContext& ctx, PileRef pile, CardNumber card) {
     if (card <= 0) return std::nullopt;
     switch (pile.list) {
-        case PileList::Fila:
-            return FromTableau(ctx, pile, card);
+        case PileList::Fila: {
+            const bool isTop = TopCard(ctx.piles.Pile(pile)) == card;
+            return FromTableau(ctx, pile, card, isTop,
+                               isTop || RunFollowsRules(ctx, card, pile.index, false, pile));
+        }
         case PileList::Dest:
             if (FoundationLifts(ctx, pile, card)) return Lift::kCard;
             return std::nullopt;
@@ -66,6 +68,24 @@ std::optional<Lift> LiftFrom(const GameContext& ctx, PileRef pile, CardNumber ca
             return std::nullopt;
     }
     return std::nullopt;
+}
+
+void LiftsFromPile(const GameContext& ctx, PileRef pile, std::vector<std::optional<Lift>>& out) {
+    const std::string& text = ctx.piles.Pile(pile);
+    const int count = CardCount(text);
+    out.assign(static_cast<std::size_t>(count), std::nullopt);
+    if (pile.list != PileList::Fila) {
+        for (int slot = 0; slot < count; ++slot)
+            out[static_cast<std::size_t>(slot)] = LiftFrom(ctx, pile, CardAt(text, slot));
+        return;
+    }
+    const int firstFollowing = FirstSlotFollowingRules(ctx, pile, pile.index, false);
+    for (int slot = 0; slot < count; ++slot) {
+        const CardNumber card = CardAt(text, slot);
+        if (card > 0)
+            out[static_cast<std::size_t>(slot)] =
+                FromTableau(ctx, pile, card, slot == count - 1, slot >= firstFollowing);
+    }
 }
 
 }  // namespace vis

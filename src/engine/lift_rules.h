@@ -4,6 +4,7 @@
 #pragma once
 
 #include <optional>
+#include <vector>
 
 #include "model/game_context.h"
 
@@ -16,5 +17,10 @@ enum class Lift { kCard, kRun };
 // locked waste...). The games whose presses act by themselves (selection,
 // pairs, discards) are not asked.
 std::optional<Lift> LiftFrom(const GameContext& ctx, PileRef pile, CardNumber card);
+
+// `LiftFrom` for every card of `pile` at once, bottom first: `out[slot]` is
+// what a press on the card at `slot` lifts. The runs of a tableau pile are
+// judged once for the whole pile, so listing every move stays cheap.
+void LiftsFromPile(const GameContext& ctx, PileRef pile, std::vector<std::optional<Lift>>& out);
 
 }  // namespace vis

@@ -40,6 +40,9 @@ struct Move {
     // The pile a card goes to. The waste takes a card back, the second
     // waste is the discard.
     PileRef to{PileList::Mazzo, kStockIndex};
+    // The pile the card lies on, where the mover knows it; the judges then
+    // need not search the table for it.
+    std::optional<PileRef> from = std::nullopt;
     // A foundation move made by autoplay rather than the player.
     bool autoplay = false;
     StockOperation stock = StockOperation::kToWaste;

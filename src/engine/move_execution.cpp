@@ -12,6 +12,7 @@
 #include "engine/scoring.h"
 #include "engine/stock.h"
 #include "engine/stock_deals.h"
+#include "engine/table_moves.h"
 #include "model/families.h"
 #include "model/rule_index.h"
 #include "model/sound_events.h"
@@ -100,9 +101,10 @@ MoveOutcome MoveToPile(GameContext& ctx, CardNumber card, PileRef target, bool r
     // A card that is not on the table would be duplicated.
     if (origin.kind == OriginKind::kNone) return {};
     PushSnapshot(ctx, HistoryDirection::kUndo);
-    const std::vector<CardNumber> cards = TakeOutCards(ctx, origin, run);
     const std::string before = ctx.piles.Pile(target);
-    for (CardNumber moving : cards) AppendCard(ctx.piles, ctx.deck, target, moving, kFaceUp);
+    const int count = run ? CardCount(ctx.piles.Pile(origin.pile)) - origin.slot : 1;
+    AppliedMove change;
+    LayCards(ctx, origin, count, target, change);
     ctx.ui.RepaintPile(target, before, ctx.piles.Pile(target));
     ctx.ui.RefreshCardCounter();
     ctx.flags[Flag::kGameWon] = IsGameComplete(ctx);

@@ -19,9 +19,9 @@ constexpr int kMostCardsUnderCode20 = 52;
 
 // In the drop-gate family, tableau cards go home only while the waste is
 // empty or the drops onto the tableau have just reached a multiple of 20.
-bool DropGateOpen(const GameContext& ctx, CardNumber card) {
+bool DropGateOpen(const GameContext& ctx, CardNumber card, std::optional<PileRef> from) {
     if (FamilyOf(ctx.rules[rule::kFamily]) != Family::kCountedDrops) return true;
-    if (!IsTableauLocation(CardLocation(ctx, card))) return true;
+    if (!IsTableauLocation(CardLocation(ctx, card, from))) return true;
     if (ctx.piles.mazzo[kWasteIndex].empty()) return true;
     return CountLogEvents(ctx.history.undo.log, kEventTableauDrop) % kDropsPerGateOpening == 0;
 }
@@ -38,6 +38,10 @@ bool SuitLedFromTableau(const GameContext& ctx, CardNumber card) {
     return false;
 }
 
+int KnownLocation(std::optional<PileRef> from) {
+    return from ? LocationOfPile(*from) : kLocationUnknown;
+}
+
 bool ReserveIndexValid(int index) {
     return index >= 0 && index < kAppoggPileCount;
 }
@@ -51,9 +55,10 @@ bool CanBuildOn(const GameContext& ctx, const BuildQuery& query) {
     return BuildingCodeAccepts(situation);
 }
 
-bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index) {
+bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index,
+                         std::optional<PileRef> from) {
     if (index < 0 || index >= kDestPileCount) return false;
-    if (!DropGateOpen(ctx, card)) return false;
+    if (!DropGateOpen(ctx, card, from)) return false;
     const std::string& pile = ctx.piles.dest[static_cast<std::size_t>(index)];
     const int code = ctx.rules[rule::kFoundationBuilding + index];
     if (code == building::kQueenOpens) return RankOf(card) == kQueen && pile.empty();
@@ -75,10 +80,12 @@ bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index) {
                                .wraps = true,
                                .index = index,
                                .fromWrapper = true,
+                               .source = KnownLocation(from),
                            });
 }
 
-bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool run) {
+bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool run,
+                      std::optional<PileRef> from) {
     if (index < 0 || index >= kFilaPileCount) return false;
     const std::string& pile = ctx.piles.fila[static_cast<std::size_t>(index)];
     const CardNumber top = TopCardOrAbsent(pile);
@@ -100,21 +107,23 @@ bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool r
                             .index = index,
                             .fromWrapper = true,
                             .run = run,
+                            .source = KnownLocation(from),
                         });
     if (!accepted) return false;
     if (code == building::kSingleCardsOnly && !pile.empty() && run) return false;
     if (run) {
-        if (ctx.rules[rule::kRunCheck] != 0 && !RunFollowsRules(ctx, card, index, run))
+        if (ctx.rules[rule::kRunCheck] != 0 && !RunFollowsRules(ctx, card, index, run, from))
             return false;
         if (ctx.rules[rule::kMoveUnitLimit] == -5 && pile.empty() &&
-            !RunWithinLimit(ctx, card, true))
+            !RunWithinLimit(ctx, card, true, from))
             return false;
     }
     // A block never goes back onto its own top card.
-    return pile.empty() || top != RunTop(ctx, card);
+    return pile.empty() || top != RunTop(ctx, card, from);
 }
 
-bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool run) {
+bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool run,
+                      std::optional<PileRef> from) {
     if (!ReserveIndexValid(index)) return false;
     const std::string& pile = ctx.piles.appogg[static_cast<std::size_t>(index)];
     const bool single = !run;
@@ -152,6 +161,7 @@ bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool r
                                                           .wraps = false,
                                                           .index = index,
                                                           .fromWrapper = true,
+                                                          .source = KnownLocation(from),
                                                       });
         default:
             return singleIntoEmpty;  // a free cell
@@ -162,11 +172,11 @@ bool CardMoveAllowed(const GameContext& ctx, const Move& move) {
     if (move.kind != MoveKind::kCards) return false;
     switch (move.to.list) {
         case PileList::Dest:
-            return !move.run && CanPlayToFoundation(ctx, move.card, move.to.index);
+            return !move.run && CanPlayToFoundation(ctx, move.card, move.to.index, move.from);
         case PileList::Fila:
-            return CanPlayToTableau(ctx, move.card, move.to.index, move.run);
+            return CanPlayToTableau(ctx, move.card, move.to.index, move.run, move.from);
         case PileList::Appogg:
-            return CanPlayToReserve(ctx, move.card, move.to.index, move.run);
+            return CanPlayToReserve(ctx, move.card, move.to.index, move.run, move.from);
         case PileList::Mazzo:
             return false;
     }

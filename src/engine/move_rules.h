@@ -3,6 +3,7 @@
 // a refusal is a silent false and the caller decides what follows.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/build_situation.h"
@@ -16,16 +17,22 @@ namespace vis {
 // building code, an empty-pile rule, a base rank and a direction.
 bool CanBuildOn(const GameContext& ctx, const BuildQuery& query);
 
+// Each judge takes, where the caller knows it, the pile `from` the card
+// lies on; otherwise the table is searched for it where a rule asks.
+
 // A single card onto foundation `index` (0-based) with its own rule values.
-bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index);
+bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index,
+                         std::optional<PileRef> from = std::nullopt);
 
 // Tableau pile `index` (0-based); `run`: the card comes with the cards above
 // it, which must also keep to the run rules and never go back onto their
 // own pile.
-bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool run);
+bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool run,
+                      std::optional<PileRef> from = std::nullopt);
 
 // Reserve `index` (0-based) by its reserve rule.
-bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool run);
+bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool run,
+                      std::optional<PileRef> from = std::nullopt);
 
 // A card move onto a foundation (single cards only), a tableau pile or a
 // reserve; every other move is refused.

@@ -5,7 +5,7 @@
 #include "engine/autoplay.h"
 #include "engine/card_location.h"
 #include "engine/card_removal.h"
-#include "engine/lift_rules.h"
+#include "engine/legal_moves.h"
 #include "engine/move_log.h"
 #include "engine/pointer_drop.h"
 #include "engine/pointer_events.h"
@@ -23,7 +23,6 @@ namespace vis {
 namespace {
 
 constexpr std::string_view kDiscardKey = "Mazzo_Waste";
-constexpr int kAnyReserveCardLifts = -11;
 
 struct VerbName {
     PlayVerb verb;
@@ -107,31 +106,16 @@ bool OnTable(const GameContext& ctx, PileRef pile) {
 std::vector<DropCandidate> TargetsNamed(const GameContext& ctx, std::string_view word,
                                         PileRef own) {
     std::vector<DropCandidate> targets;
-    auto add = [&](PileRef pile, DropKind kind) {
-        if (pile != own && OnTable(ctx, pile)) targets.push_back({kind, pile.index});
-    };
     if (word == "Dest") {
-        for (int i = 0; i < UsedFoundations(ctx); ++i)
-            add({PileList::Dest, i}, DropKind::kFoundation);
+        AppendDropTargets(ctx, PileList::Dest, own, targets);
     } else if (word == "Fila") {
-        // As the automatic moves try them: piles with cards before spaces.
-        for (const bool wantEmpty : {false, true})
-            for (int i = 0; i < UsedTableauPiles(ctx); ++i)
-                if (ctx.piles.fila[static_cast<std::size_t>(i)].empty() == wantEmpty)
-                    add({PileList::Fila, i}, DropKind::kTableau);
+        AppendDropTargets(ctx, PileList::Fila, own, targets);
     } else if (word == "Appogg") {
-        for (int i = 0; i < UsedReserves(ctx); ++i) add({PileList::Appogg, i}, DropKind::kReserve);
+        AppendDropTargets(ctx, PileList::Appogg, own, targets);
     } else if (const std::optional<DropCandidate> named = DropCandidateFor(word)) {
-        if (const std::optional<PileRef> pile = PileByKey(word)) add(*pile, named->kind);
+        const std::optional<PileRef> pile = PileByKey(word);
+        if (pile && *pile != own && OnTable(ctx, *pile)) targets.push_back(*named);
     }
-    return targets;
-}
-
-// Every pile of the table a lifted block may be dropped on.
-std::vector<DropCandidate> AllTargets(const GameContext& ctx, PileRef own) {
-    std::vector<DropCandidate> targets = TargetsNamed(ctx, "Dest", own);
-    for (std::string_view word : {"Fila", "Appogg", "Mazzo_Vis"})
-        for (const DropCandidate& target : TargetsNamed(ctx, word, own)) targets.push_back(target);
     return targets;
 }
 
@@ -203,34 +187,6 @@ bool Step(GameContext& ctx, HistoryDirection direction) {
     return StepHistory(ctx, direction, false, [](GameContext& c) { UpdateScore(c); });
 }
 
-// The cards of a pile that a press may lift: every face-up card of a
-// tableau pile (alone or with the run above it), the top card elsewhere.
-std::vector<CardNumber> PressableCards(const GameContext& ctx, PileRef pile) {
-    const std::string& text = ctx.piles.Pile(pile);
-    const bool anySlot =
-        pile.list == PileList::Fila ||
-        (pile.list == PileList::Appogg && ctx.rules[rule::kReserveLift] == kAnyReserveCardLifts);
-    std::vector<CardNumber> cards;
-    const int count = CardCount(text);
-    for (int slot = anySlot ? 0 : count - 1; slot >= 0 && slot < count; ++slot) {
-        const CardNumber card = CardAt(text, slot);
-        if (card > 0 && ctx.deck.IsFaceUp(card)) cards.push_back(card);
-    }
-    return cards;
-}
-
-std::vector<PileRef> PilesOnTable(const GameContext& ctx) {
-    std::vector<PileRef> piles;
-    auto add = [&](PileRef pile) {
-        if (OnTable(ctx, pile)) piles.push_back(pile);
-    };
-    add({PileList::Mazzo, kWasteIndex});
-    for (int i = 0; i < UsedFoundations(ctx); ++i) add({PileList::Dest, i});
-    for (int i = 0; i < UsedTableauPiles(ctx); ++i) add({PileList::Fila, i});
-    for (int i = 0; i < UsedReserves(ctx); ++i) add({PileList::Appogg, i});
-    return piles;
-}
-
 // Whether a press at the point where the commands press on `card` hits it
 // on `pile`: on a crowded table a pile's cards can hide another's.
 bool UnderThePointer(const GameContext& ctx, CardNumber card, PileRef pile) {
@@ -240,23 +196,21 @@ bool UnderThePointer(const GameContext& ctx, CardNumber card, PileRef pile) {
     return hit.card == card && PileByKey(hit.key) == pile;
 }
 
-// The moves the position allows, judged as a press and a drop would judge
-// them, without pressing.
+// The legal card moves whose card a press at its place would hit.
 void AddMoves(const GameContext& ctx, std::vector<PlayCommand>& out) {
-    const bool discards = TraitsOf(ctx.rules[rule::kFamily]).discardsByRank;
-    for (const PileRef pile : PilesOnTable(ctx)) {
-        for (const CardNumber card : PressableCards(ctx, pile)) {
-            if (discards && pile.list == PileList::Fila) {
-                if (TopCard(ctx.piles.Pile(pile)) == card && DiscardTakes(ctx, card))
-                    out.push_back({PlayVerb::kMove, card, std::string(kDiscardKey)});
-                continue;
-            }
-            const std::optional<Lift> lift = LiftFrom(ctx, pile, card);
-            if (!lift || !UnderThePointer(ctx, card, pile)) continue;
-            for (const DropCandidate& target : AllTargets(ctx, pile))
-                if (DropAccepts(ctx, card, target, lift == Lift::kRun))
-                    out.push_back({PlayVerb::kMove, card, DropTargetKey(target)});
+    std::vector<Move> moves;
+    ListLegalMoves(ctx, moves);
+    CardNumber judged = 0;
+    bool hit = false;
+    for (const Move& move : moves) {
+        if (move.kind != MoveKind::kCards || !move.from) continue;
+        // A discard is a press on the card itself, wherever the cards lie.
+        const bool discard = move.to == PileRef{PileList::Mazzo, kSecondWasteIndex};
+        if (!discard && move.card != judged) {
+            judged = move.card;
+            hit = UnderThePointer(ctx, move.card, *move.from);
         }
+        if (discard || hit) out.push_back({PlayVerb::kMove, move.card, PileKey(move.to)});
     }
 }
 
@@ -313,7 +267,7 @@ bool CarryOutCommand(GameContext& ctx, PlayHooks& hooks, const PlayCommand& comm
 std::vector<PlayCommand> LegalCommands(const GameContext& ctx) {
     std::vector<PlayCommand> out;
     if (!ctx.flags[Flag::kGameInProgress]) return out;
-    if (!PressPlaysByItself(ctx)) AddMoves(ctx, out);
+    AddMoves(ctx, out);
     for (int i = 0; i < UsedTableauPiles(ctx); ++i)
         if (OnTable(ctx, {PileList::Fila, i}) && PressTurnsTopUp(ctx, i))
             out.push_back(

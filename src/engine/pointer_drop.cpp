@@ -29,20 +29,6 @@ bool Between(int value, int low, int high) {
     return value >= low && value <= high;
 }
 
-PileRef PileOf(const DropCandidate& candidate) {
-    switch (candidate.kind) {
-        case DropKind::kWaste:
-            return {PileList::Mazzo, kWasteIndex};
-        case DropKind::kTableau:
-            return {PileList::Fila, candidate.index};
-        case DropKind::kFoundation:
-            return {PileList::Dest, candidate.index};
-        case DropKind::kReserve:
-            return {PileList::Appogg, candidate.index};
-    }
-    return {PileList::Mazzo, kWasteIndex};
-}
-
 // Layouts in which every tableau card is a target of its own.
 bool EveryTableauCardIsATarget(const GameContext& ctx) {
     const int fanType = ctx.rules[rule::kTableauFan];
@@ -119,6 +105,20 @@ bool DropInCardRow(GameContext& ctx, PlayHooks& hooks, CardNumber card,
 
 }  // namespace
 
+PileRef PileOf(const DropCandidate& candidate) {
+    switch (candidate.kind) {
+        case DropKind::kWaste:
+            return {PileList::Mazzo, kWasteIndex};
+        case DropKind::kTableau:
+            return {PileList::Fila, candidate.index};
+        case DropKind::kFoundation:
+            return {PileList::Dest, candidate.index};
+        case DropKind::kReserve:
+            return {PileList::Appogg, candidate.index};
+    }
+    return {PileList::Mazzo, kWasteIndex};
+}
+
 std::optional<int> OverlapArea(const Rect& block, const Rect& pile) {
     const int l = block.left, t = block.top, r = block.right, b = block.bottom;
     if (pile.Contains(l, t)) return (pile.right - l) * (pile.bottom - t);
@@ -173,14 +173,17 @@ std::vector<DropCandidate> RankDropCandidates(const GameContext& ctx, CardNumber
     return found;
 }
 
-bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate,
-                 bool run) {
+bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate, bool run,
+                 std::optional<PileRef> from) {
     const DropFilter filter = FillPhaseFilter(ctx, card);
     if (!filter.any || (filter.foundationsOnly && candidate.kind != DropKind::kFoundation))
         return false;
     if (candidate.kind == DropKind::kWaste)
         return ctx.rules[rule::kWasteNotTarget] != kWasteNeverTarget && WasteTakes(ctx, card);
-    return candidate.slot >= 0 || CardMoveAllowed(ctx, Move::Cards(card, PileOf(candidate), run));
+    if (candidate.slot >= 0) return true;
+    Move move = Move::Cards(card, PileOf(candidate), run);
+    move.from = from;
+    return CardMoveAllowed(ctx, move);
 }
 
 bool TryDropOn(GameContext& ctx, PlayHooks& hooks, CardNumber card, const DropCandidate& candidate,

@@ -38,6 +38,9 @@ std::optional<int> OverlapArea(const Rect& block, const Rect& pile);
 // card, or at its base when empty.
 Rect DropRect(const GameContext& ctx, const DropCandidate& candidate);
 
+// The pile a candidate names.
+PileRef PileOf(const DropCandidate& candidate);
+
 // The pile key of a candidate ("Dest3", "Fila1", "Appogg2", "Mazzo_Vis").
 std::string DropTargetKey(const DropCandidate& candidate);
 
@@ -49,7 +52,9 @@ std::vector<DropCandidate> RankDropCandidates(const GameContext& ctx, CardNumber
 // Whether the candidate pile takes the lifted `card` (with the run above it
 // when `run`): the fill phase, the waste's own rule, or the pile's move
 // rules. Judged as the drop judges it, changing nothing.
-bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate, bool run);
+// `from`, where the caller knows it, is the pile the card lies on.
+bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate, bool run,
+                 std::optional<PileRef> from = std::nullopt);
 
 // Tries to lay the dragged `card` on one candidate, the block standing at
 // `block`: the pile must still overlap it and accept the card. Lifts the

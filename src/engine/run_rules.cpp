@@ -26,7 +26,13 @@ struct Run {
     CardNumber Top() const { return TopCard(pile); }
 };
 
-std::optional<Run> RunFrom(const GameContext& ctx, CardNumber card) {
+std::optional<Run> RunFrom(const GameContext& ctx, CardNumber card, std::optional<PileRef> from) {
+    if (from) {
+        const std::string_view text = ctx.piles.Pile(*from);
+        const int location = LocationOfPile(*from);
+        const int first = FindCard(text, card);
+        if (location != kLocationNowhere && first >= 0) return Run{location, text, first};
+    }
     const int location = CardLocation(ctx, card);
     const std::optional<PileRef> pile = PileAtLocation(location);
     if (!pile) return std::nullopt;
@@ -39,14 +45,11 @@ int EmptyPiles(const auto& list, int used) {
                                           [](const std::string& pile) { return pile.empty(); }));
 }
 
-}  // namespace
-
-bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool run) {
+// The question each pair of a run answers: may the upper card lie on the
+// lower one by the rules of tableau pile `index`.
+BuildQuery RunPairQuery(const GameContext& ctx, int index, bool run, int location) {
     const int check = ctx.rules[rule::kRunCheck];
-    if (check != kRunByBuildingCode && check != kRunBySuit) return true;
-    const std::optional<Run> cards = RunFrom(ctx, card);
-    if (!cards) return true;
-    BuildQuery query{
+    return {
         .emptyRule = ctx.rules[rule::kTableauEmpty + index],
         .baseRank = ctx.rules[rule::kFoundationBase],
         .direction = ctx.rules[rule::kTableauDirection + index],
@@ -56,7 +59,23 @@ bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool ru
         .index = index,
         .fromWrapper = false,
         .run = run,
+        .source = location,
     };
+}
+
+bool RunChecked(const GameContext& ctx) {
+    const int check = ctx.rules[rule::kRunCheck];
+    return check == kRunByBuildingCode || check == kRunBySuit;
+}
+
+}  // namespace
+
+bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool run,
+                     std::optional<PileRef> from) {
+    if (!RunChecked(ctx)) return true;
+    const std::optional<Run> cards = RunFrom(ctx, card, from);
+    if (!cards) return true;
+    BuildQuery query = RunPairQuery(ctx, index, run, cards->location);
     const int count = CardCount(cards->pile);
     for (int p = cards->first; p + 1 < count; ++p) {
         query.top = CardAt(cards->pile, p);
@@ -66,13 +85,28 @@ bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool ru
     return true;
 }
 
-CardNumber RunTop(const GameContext& ctx, CardNumber card) {
-    const std::optional<Run> run = RunFrom(ctx, card);
+int FirstSlotFollowingRules(const GameContext& ctx, PileRef pile, int index, bool run) {
+    const std::string_view text = ctx.piles.Pile(pile);
+    const int count = CardCount(text);
+    if (!RunChecked(ctx)) return 0;
+    BuildQuery query = RunPairQuery(ctx, index, run, LocationOfPile(pile));
+    int slot = std::max(count - 1, 0);
+    for (; slot > 0; --slot) {
+        query.top = CardAt(text, slot - 1);
+        query.card = CardAt(text, slot);
+        if (!CanBuildOn(ctx, query)) break;
+    }
+    return slot;
+}
+
+CardNumber RunTop(const GameContext& ctx, CardNumber card, std::optional<PileRef> from) {
+    const std::optional<Run> run = RunFrom(ctx, card, from);
     return run ? run->Top() : 0;
 }
 
-bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau) {
-    const std::optional<Run> run = RunFrom(ctx, card);
+bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau,
+                    std::optional<PileRef> from) {
+    const std::optional<Run> run = RunFrom(ctx, card, from);
     const int length = run ? run->Length() : 0;
 
     const int limit = ctx.rules[rule::kMoveUnitLimit];

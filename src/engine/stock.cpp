@@ -153,46 +153,92 @@ void DealFourRounds(GameContext& ctx, PlayHooks& hooks) {
     MergeStepsIntoOne(ctx, stepsBefore);
 }
 
-// A press in a game without a waste: the first action that applies.
-void PressStockWithoutWaste(GameContext& ctx, PlayHooks& hooks) {
+// What a press does in a game without a waste: the first action that
+// applies.
+enum class PressWithoutWaste {
+    kNothing,
+    kGatheringRedeal,
+    kDealTableaus,
+    kDealTableausAndReserves,
+    kGapsFirst,  // a deal onto a full tableau waits for its gaps to be filled
+    kDealReserves,
+    kReservesOrLastRow,
+    kReservesInTurn,
+    kFourRounds,
+    kToSecondWaste,
+};
+
+PressWithoutWaste WhatPressWithoutWasteDoes(const GameContext& ctx) {
     const GameRules& rules = ctx.rules;
     const int type = rules[rule::kGatheringRedeal];
     const bool stockEmpty = ctx.piles.mazzo[kStockIndex].empty();
     const int tableauAction = rules[rule::kTableauStockDeal];
     const int reserveAction = rules[rule::kReserveStockDeal];
 
-    if ((type > 0 && stockEmpty) || type == kGatherOnEveryPress) {
-        ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kRedeal));
-    } else if (tableauAction == stock_deal::kToTableau ||
-               LastTableauDealCode(ctx) == stock_deal::kToTableau) {
-        const int stepsBefore = UndoStepCount(ctx);
-        ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kTableaus}));
-        if (reserveAction == stock_deal::kReserveFaceDown)
-            ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
-        MergeStepsIntoOne(ctx, stepsBefore);
-    } else if (tableauAction == stock_deal::kToFullTableau ||
-               LastTableauDealCode(ctx) == stock_deal::kToFullTableau) {
-        if (AnyTableauPileEmpty(ctx))
-            ctx.ui.ShowMessage(std::string(kGapsBeforeDealingMessage));
-        else
+    if ((type > 0 && stockEmpty) || type == kGatherOnEveryPress)
+        return PressWithoutWaste::kGatheringRedeal;
+    if (tableauAction == stock_deal::kToTableau ||
+        LastTableauDealCode(ctx) == stock_deal::kToTableau)
+        return reserveAction == stock_deal::kReserveFaceDown
+                   ? PressWithoutWaste::kDealTableausAndReserves
+                   : PressWithoutWaste::kDealTableaus;
+    if (tableauAction == stock_deal::kToFullTableau ||
+        LastTableauDealCode(ctx) == stock_deal::kToFullTableau)
+        return AnyTableauPileEmpty(ctx) ? PressWithoutWaste::kGapsFirst
+                                        : PressWithoutWaste::kDealTableaus;
+    if (reserveAction == stock_deal::kToReserves ||
+        LastReserveDealCode(ctx) == stock_deal::kToReserves)
+        return PressWithoutWaste::kDealReserves;
+    if (reserveAction == stock_deal::kReservesOrLastRow)
+        return PressWithoutWaste::kReservesOrLastRow;
+    if (reserveAction == stock_deal::kReservesInTurn)
+        return stockEmpty ? PressWithoutWaste::kNothing : PressWithoutWaste::kReservesInTurn;
+    if (tableauAction == stock_deal::kFourRounds) return PressWithoutWaste::kFourRounds;
+    // A game with a second waste deals to it.
+    if (rules[rule::kExtraStockArrangement] != 0) return PressWithoutWaste::kToSecondWaste;
+    return PressWithoutWaste::kNothing;
+}
+
+void PressStockWithoutWaste(GameContext& ctx, PlayHooks& hooks) {
+    switch (WhatPressWithoutWasteDoes(ctx)) {
+        case PressWithoutWaste::kNothing:
+            break;
+        case PressWithoutWaste::kGatheringRedeal:
+            ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kRedeal));
+            break;
+        case PressWithoutWaste::kDealTableaus:
             ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kTableaus}));
-    } else if (reserveAction == stock_deal::kToReserves ||
-               LastReserveDealCode(ctx) == stock_deal::kToReserves) {
-        ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
-    } else if (reserveAction == stock_deal::kReservesOrLastRow) {
-        if (CardCount(ctx.piles.mazzo[kStockIndex]) == kCardsForLastRow) {
-            ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kTableausLast}));
-        } else {
+            break;
+        case PressWithoutWaste::kDealTableausAndReserves: {
+            const int stepsBefore = UndoStepCount(ctx);
+            ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kTableaus}));
             ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
-            ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
+            MergeStepsIntoOne(ctx, stepsBefore);
+            break;
         }
-    } else if (reserveAction == stock_deal::kReservesInTurn) {
-        if (!stockEmpty) DealReservesInTurn(ctx, hooks);
-    } else if (tableauAction == stock_deal::kFourRounds) {
-        DealFourRounds(ctx, hooks);
-    } else if (rules[rule::kExtraStockArrangement] != 0) {
-        // A game with a second waste deals to it.
-        ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kToSecondWaste));
+        case PressWithoutWaste::kGapsFirst:
+            ctx.ui.ShowMessage(std::string(kGapsBeforeDealingMessage));
+            break;
+        case PressWithoutWaste::kDealReserves:
+            ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
+            break;
+        case PressWithoutWaste::kReservesOrLastRow:
+            if (CardCount(ctx.piles.mazzo[kStockIndex]) == kCardsForLastRow) {
+                ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kTableausLast}));
+            } else {
+                ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
+                ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
+            }
+            break;
+        case PressWithoutWaste::kReservesInTurn:
+            DealReservesInTurn(ctx, hooks);
+            break;
+        case PressWithoutWaste::kFourRounds:
+            DealFourRounds(ctx, hooks);
+            break;
+        case PressWithoutWaste::kToSecondWaste:
+            ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kToSecondWaste));
+            break;
     }
 }
 
@@ -206,24 +252,10 @@ bool PressWithWasteActs(const GameContext& ctx) {
 }
 
 bool PressWithoutWasteActs(const GameContext& ctx) {
-    const GameRules& rules = ctx.rules;
-    const int type = rules[rule::kGatheringRedeal];
-    const bool stockEmpty = ctx.piles.mazzo[kStockIndex].empty();
-    if ((type > 0 && stockEmpty) || type == kGatherOnEveryPress) return GatheringDue(ctx);
-    if (stockEmpty) return false;
-    const int tableauAction = rules[rule::kTableauStockDeal];
-    const int reserveAction = rules[rule::kReserveStockDeal];
-    if (tableauAction == stock_deal::kToTableau ||
-        LastTableauDealCode(ctx) == stock_deal::kToTableau)
-        return true;
-    if (tableauAction == stock_deal::kToFullTableau ||
-        LastTableauDealCode(ctx) == stock_deal::kToFullTableau)
-        return !AnyTableauPileEmpty(ctx);
-    return reserveAction == stock_deal::kToReserves ||
-           LastReserveDealCode(ctx) == stock_deal::kToReserves ||
-           reserveAction == stock_deal::kReservesOrLastRow ||
-           reserveAction == stock_deal::kReservesInTurn ||
-           tableauAction == stock_deal::kFourRounds || rules[rule::kExtraStockArrangement] != 0;
+    const PressWithoutWaste press = WhatPressWithoutWasteDoes(ctx);
+    if (press == PressWithoutWaste::kGatheringRedeal) return GatheringDue(ctx);
+    if (ctx.piles.mazzo[kStockIndex].empty()) return false;
+    return press != PressWithoutWaste::kNothing && press != PressWithoutWaste::kGapsFirst;
 }
 
 }  // namespace
@@ -234,6 +266,26 @@ bool StockPressActs(const GameContext& ctx) {
     if (ctx.rules[rule::kFillPhase] == 1 && ctx.game.fillCounter == 0) return false;
     if (ctx.rules[rule::kSelectionGame] != 0) return !ctx.piles.mazzo[kStockIndex].empty();
     return ctx.rules[rule::kHasWaste] == 1 ? PressWithWasteActs(ctx) : PressWithoutWasteActs(ctx);
+}
+
+std::optional<Move> StockPressMove(const GameContext& ctx) {
+    if (!StockPressActs(ctx) || ctx.rules[rule::kSelectionGame] != 0) return std::nullopt;
+    if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kPyramid &&
+        !ctx.piles.mazzo[kStockIndex].empty() && !ctx.piles.dest[0].empty())
+        return std::nullopt;
+    if (ctx.rules[rule::kHasWaste] == 1) return Move::Stock(StockOperation::kToWaste);
+    switch (WhatPressWithoutWasteDoes(ctx)) {
+        case PressWithoutWaste::kGatheringRedeal:
+            return Move::Stock(StockOperation::kRedeal);
+        case PressWithoutWaste::kDealTableaus:
+            return Move::Deal({PileDealKind::kTableaus});
+        case PressWithoutWaste::kDealReserves:
+            return Move::Deal({PileDealKind::kReserves});
+        case PressWithoutWaste::kToSecondWaste:
+            return Move::Stock(StockOperation::kToSecondWaste);
+        default:
+            return std::nullopt;
+    }
 }
 
 bool PassesRemain(const GameContext& ctx) {

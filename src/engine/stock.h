@@ -2,6 +2,7 @@
 // allowed, and the press-and-release of an empty stock that redeals.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "engine/move.h"
@@ -24,6 +25,12 @@ void PressStock(GameContext& ctx, PlayHooks& hooks, CardNumber topCard);
 // follows, changing nothing. The selection games' presses are their own and
 // count as acting while their stock holds cards.
 bool StockPressActs(const GameContext& ctx);
+
+// The press on the stock as one move, where a press makes exactly one:
+// dealing to the waste or turning it over, a gathering redeal, a deal onto
+// the tableau or the reserves, a deal to the second waste. Empty where the
+// press does nothing, makes several moves, or is the selection games' own.
+std::optional<Move> StockPressMove(const GameContext& ctx);
 
 // An empty stock redeals only at the release over it: the press marks it.
 void MarkStockPressed(GameContext& ctx);

@@ -78,9 +78,9 @@ std::vector<DealSlot> PlanDeal(const GameContext& ctx, const PileDeal& deal) {
     return plan;
 }
 
-bool TakesCard(const GameContext& ctx, const DealSlot& slot) {
+bool TakesCard(const DealSlot& slot, bool pileEmpty) {
     if (slot.code < stock_deal::kFirstTaking || slot.code > stock_deal::kLastTaking) return false;
-    return slot.code != stock_deal::kSkipWhileEmpty || !ctx.piles.Pile(slot.pile).empty();
+    return slot.code != stock_deal::kSkipWhileEmpty || !pileEmpty;
 }
 
 bool DealsFaceDown(const DealSlot& slot) {
@@ -88,17 +88,16 @@ bool DealsFaceDown(const DealSlot& slot) {
            (slot.pile.list == PileList::Appogg && slot.code == stock_deal::kReserveFaceDown);
 }
 
-void DealOneCard(GameContext& ctx, const DealSlot& slot) {
+void DealOneCard(GameContext& ctx, const DealtCard& dealt) {
     std::string& stock = ctx.piles.Pile(kStock);
     const CardNumber card = TopCard(stock);
     const int from = CardCount(stock) - 1;
     stock.resize(stock.size() - 3);
     // In the cell layout every dealt card opens a cell of its own.
-    if (ctx.rules[rule::kTableauFan] == kCellLayoutFan)
-        AppendCard(ctx.piles, ctx.deck, {PileList::Fila, 0}, 0);
-    AppendCard(ctx.piles, ctx.deck, slot.pile, card, DealsFaceDown(slot) ? kFaceDown : kFaceUp);
+    if (DealOpensCells(ctx)) AppendCard(ctx.piles, ctx.deck, {PileList::Fila, 0}, 0);
+    AppendCard(ctx.piles, ctx.deck, dealt.pile, card, dealt.faceDown ? kFaceDown : kFaceUp);
     ctx.ui.RepaintStockSpot();
-    ctx.ui.SlideCard(card, kStock, from, slot.pile, CardCount(ctx.piles.Pile(slot.pile)) - 1);
+    ctx.ui.SlideCard(card, kStock, from, dealt.pile, CardCount(ctx.piles.Pile(dealt.pile)) - 1);
     ctx.ui.RefreshCardCounter();
 }
 
@@ -134,23 +133,33 @@ std::string PileDealText(const PileDeal& deal) {
     return {};
 }
 
-bool DealOntoPiles(GameContext& ctx, const PileDeal& deal) {
-    if (ctx.piles.mazzo[kStockIndex].empty()) return false;
-    const std::vector<DealSlot> plan = PlanDeal(ctx, deal);
-    bool anyTaker = false;
-    for (const DealSlot& slot : plan) anyTaker = anyTaker || TakesCard(ctx, slot);
-    // Nothing to deal records no undo step.
-    if (!anyTaker) return false;
-
-    if (deal.kind != PileDealKind::kFillTableaus) PushSnapshot(ctx, HistoryDirection::kUndo);
-    bool dealt = false;
-    for (const DealSlot& slot : plan) {
-        if (ctx.piles.mazzo[kStockIndex].empty()) break;
-        if (!TakesCard(ctx, slot)) continue;
-        DealOneCard(ctx, slot);
-        dealt = true;
+std::vector<DealtCard> DealDestinations(const GameContext& ctx, const PileDeal& deal) {
+    std::vector<DealtCard> cards;
+    int stock = CardCount(ctx.piles.mazzo[kStockIndex]);
+    const PileRef firstCell{PileList::Fila, 0};
+    for (const DealSlot& slot : PlanDeal(ctx, deal)) {
+        if (stock == 0) break;
+        // The cells a deal opens fill the first tableau pile as it goes.
+        const bool pileEmpty = ctx.piles.Pile(slot.pile).empty() &&
+                               !(slot.pile == firstCell && DealOpensCells(ctx) && !cards.empty());
+        if (!TakesCard(slot, pileEmpty)) continue;
+        cards.push_back({slot.pile, DealsFaceDown(slot)});
+        --stock;
     }
-    return dealt;
+    return cards;
+}
+
+bool DealOpensCells(const GameContext& ctx) {
+    return ctx.rules[rule::kTableauFan] == kCellLayoutFan;
+}
+
+bool DealOntoPiles(GameContext& ctx, const PileDeal& deal) {
+    const std::vector<DealtCard> cards = DealDestinations(ctx, deal);
+    // Nothing to deal records no undo step.
+    if (cards.empty()) return false;
+    if (deal.kind != PileDealKind::kFillTableaus) PushSnapshot(ctx, HistoryDirection::kUndo);
+    for (const DealtCard& card : cards) DealOneCard(ctx, card);
+    return true;
 }
 
 }  // namespace vis

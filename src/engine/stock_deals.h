@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/game_context.h"
 
@@ -29,6 +30,20 @@ struct PileDeal {
 std::optional<PileDeal> ParsePileDeal(std::string_view name);
 // The name `ParsePileDeal` reads back as `deal`.
 std::string PileDealText(const PileDeal& deal);
+
+// One card of a deal: the pile it goes to, and whether face down.
+struct DealtCard {
+    PileRef pile;
+    bool faceDown = false;
+};
+
+// Where the cards of a deal go, in the order they are dealt, while the
+// stock lasts; none when no pile takes a card.
+std::vector<DealtCard> DealDestinations(const GameContext& ctx, const PileDeal& deal);
+
+// In the cell layout every dealt card also opens a cell of its own at the
+// end of the first tableau pile.
+bool DealOpensCells(const GameContext& ctx);
 
 // Deals one card to each pile of the deal whose code takes one, while the
 // stock lasts, as one undo step (the tableau fill belongs to the move that

@@ -1,0 +1,256 @@
+#include "engine/table_moves.h"
+
+#include <algorithm>
+
+#include "engine/card_removal.h"
+#include "engine/complete_sequences.h"
+#include "engine/face_up.h"
+#include "engine/stock.h"
+#include "engine/stock_deals.h"
+#include "model/families.h"
+#include "model/pile_counts.h"
+#include "model/rule_index.h"
+
+namespace vis {
+
+namespace {
+
+constexpr PileRef kStock{PileList::Mazzo, kStockIndex};
+constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
+constexpr PileRef kSecondWaste{PileList::Mazzo, kSecondWasteIndex};
+constexpr std::size_t kCardText = 3;
+
+// Building codes whose moves set off follow-ups of their own: a row of ten
+// cleared, a jumped card removed, jokers handed on.
+constexpr int kRowOfTenBuilding = 69;
+constexpr int kJumpBuilding = 71;
+constexpr int kJokerFoundation = 72;
+constexpr int kJokerFoundationOpenedByJoker = 75;
+
+constexpr bool FamilyPlaysPurely(Family family) {
+    switch (family) {
+        case Family::kStandard:
+        case Family::kDiscardNeighbours:
+        case Family::kEddy:
+        case Family::kDiscardWrapping:
+        case Family::kAcesHome:
+        case Family::kQueenAndKing:
+        case Family::kNextRankLabels:
+        case Family::kOneCardPerPile:
+        case Family::kAcesAlone:
+        case Family::kOrderedBottoms:
+        case Family::kDiscardCount:
+        case Family::kEmptyFoundations:
+        case Family::kNineDown:
+        case Family::kTopCardsSum:
+            return true;
+        default:
+            return false;
+    }
+}
+
+bool AnyCodeIn(const GameContext& ctx, int firstRule, int count, std::initializer_list<int> codes) {
+    for (int i = 0; i < count; ++i)
+        if (std::find(codes.begin(), codes.end(), ctx.rules[firstRule + i]) != codes.end())
+            return true;
+    return false;
+}
+
+void SetFace(GameContext& ctx, AppliedMove& applied, CardNumber card, char face) {
+    if (card <= 0) return;
+    const char before = ctx.deck.Row(card)[kDeckRowLength - 1];
+    if (before == face) return;
+    const int n = applied.turnedCount++;
+    applied.turned[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(card);
+    applied.facesBefore[static_cast<std::size_t>(n)] = before;
+    ctx.deck.SetCardFace(card, face);
+}
+
+// Moves `count` cards from `slot` of `from` onto `to`: in their order, or
+// one at a time from the top down when `reversed`. Every card laid shows
+// `face`.
+void Transfer(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, int count, PileRef to,
+              bool reversed, char face) {
+    std::string& source = ctx.piles.Pile(from);
+    std::string& target = ctx.piles.Pile(to);
+    const std::size_t at = static_cast<std::size_t>(slot) * kCardText;
+    const std::size_t length = static_cast<std::size_t>(count) * kCardText;
+    const int firstLaid = CardCount(target);
+    if (reversed) {
+        for (std::size_t end = at + length; end > at; end -= kCardText)
+            target.append(source, end - kCardText, kCardText);
+    } else {
+        target.append(source, at, length);
+    }
+    const bool leftGaps = KeepsGaps(ctx, from);
+    if (leftGaps)
+        source.replace(at, length, length, '0');
+    else
+        source.erase(at, length);
+    for (int p = firstLaid; p < firstLaid + count; ++p)
+        SetFace(ctx, applied, CardAt(target, p), face);
+    applied.transfers[static_cast<std::size_t>(applied.transferCount++)] = {
+        from,     to,      static_cast<std::int16_t>(slot), static_cast<std::int16_t>(count),
+        leftGaps, reversed};
+}
+
+void UndoTransfer(GameContext& ctx, const AppliedMove::Transfer& transfer) {
+    std::string& source = ctx.piles.Pile(transfer.from);
+    std::string& target = ctx.piles.Pile(transfer.to);
+    const std::size_t length = static_cast<std::size_t>(transfer.count) * kCardText;
+    const std::size_t laid = target.size() - length;
+    std::array<char, kLastCard * kCardText> cards;
+    if (transfer.reversed) {
+        for (std::size_t k = 0; k < length; k += kCardText)
+            std::copy_n(target.data() + laid + k, kCardText, cards.data() + length - kCardText - k);
+    } else {
+        std::copy_n(target.data() + laid, length, cards.data());
+    }
+    target.resize(laid);
+    const std::size_t at = static_cast<std::size_t>(transfer.slot) * kCardText;
+    if (transfer.leftGaps)
+        source.replace(at, length, cards.data(), length);
+    else
+        source.insert(at, cards.data(), length);
+}
+
+// Sends a completed sequence off tableau pile `tableau`, as the move that
+// completed it does; true when one went.
+bool SendOffSequence(GameContext& ctx, AppliedMove& applied, int tableau) {
+    const std::optional<PileRef> landing = CompleteSequenceLanding(ctx, tableau);
+    if (!landing) return false;
+    const PileRef pile{PileList::Fila, tableau};
+    const int first = CardCount(ctx.piles.Pile(pile)) - kCompleteSequenceLength;
+    Transfer(ctx, applied, pile, first, kCompleteSequenceLength, *landing, true, kFaceUp);
+    return true;
+}
+
+void TurnUpExposedCards(GameContext& ctx, AppliedMove& applied) {
+    if (!FaceUpIsAutomatic(ctx)) return;
+    for (const std::string& pile : ctx.piles.fila) {
+        const CardNumber top = TopCard(pile);
+        if (top > 0 && !ctx.deck.IsFaceUp(top)) SetFace(ctx, applied, top, kFaceUp);
+    }
+}
+
+struct Outcome {
+    bool moved = false;
+    int movesMade = 0;  // the card moves the executor would make for it
+    bool exposesTableau = false;
+};
+
+Outcome ApplyCardMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
+    CardOrigin origin;
+    if (move.from) origin = OriginOn(ctx.piles, *move.from, move.card);
+    if (origin.kind == OriginKind::kNone) origin = FindOrigin(ctx.piles, move.card);
+    if (origin.kind == OriginKind::kNone || move.to == kStock || move.to == origin.pile) return {};
+    // Only piles that hold runs take several cards at once.
+    const bool run =
+        move.run && (move.to.list == PileList::Fila || move.to.list == PileList::Appogg);
+    LayCards(ctx, origin, run ? CardCount(ctx.piles.Pile(origin.pile)) - origin.slot : 1, move.to,
+             applied);
+
+    Outcome outcome{true, 1, origin.kind == OriginKind::kTableau};
+    if (move.to.list == PileList::Fila) {
+        for (const PileRef pile : {origin.pile, move.to}) {
+            if (pile.list != PileList::Fila || !SendOffSequence(ctx, applied, pile.index)) continue;
+            outcome.movesMade += kCompleteSequenceLength;
+            outcome.exposesTableau = true;
+        }
+    }
+    return outcome;
+}
+
+Outcome ApplyStockMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
+    const int stockCards = CardCount(ctx.piles.Pile(kStock));
+    if (move.stock == StockOperation::kToWaste && stockCards == 0) {
+        const int wasteCards = CardCount(ctx.piles.Pile(kWaste));
+        if (wasteCards <= 1 || !PassesRemain(ctx)) return {};
+        ++ctx.game.passNumber;
+        const char face = ctx.rules[rule::kStockFaceDown] != 0 ? kFaceDown : kFaceUp;
+        Transfer(ctx, applied, kWaste, 0, wasteCards, kStock, true, face);
+        return {true, 1, false};
+    }
+    if (move.stock == StockOperation::kRedeal) return {};
+    const int perDeal = ctx.rules[rule::kCardsPerPress];
+    if (stockCards == 0 || perDeal < 1) return {};
+    const int count = std::min(perDeal, stockCards);
+    const PileRef to = move.stock == StockOperation::kToWaste ? kWaste : kSecondWaste;
+    Transfer(ctx, applied, kStock, stockCards - count, count, to, true, kFaceUp);
+    return {true, 1, false};
+}
+
+Outcome ApplyPileDeal(GameContext& ctx, const Move& move, AppliedMove& applied) {
+    if (DealOpensCells(ctx)) return {};
+    const std::vector<DealtCard> cards = DealDestinations(ctx, move.deal);
+    if (cards.empty()) return {};
+    for (const DealtCard& card : cards) {
+        const int top = CardCount(ctx.piles.Pile(kStock)) - 1;
+        Transfer(ctx, applied, kStock, top, 1, card.pile, false,
+                 card.faceDown ? kFaceDown : kFaceUp);
+    }
+    return {true, 1, false};
+}
+
+}  // namespace
+
+void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
+              AppliedMove& applied) {
+    Transfer(ctx, applied, origin.pile, origin.slot, count, to, false, kFaceUp);
+}
+
+bool PlaysPurely(const GameContext& ctx) {
+    const GameRules& rules = ctx.rules;
+    if (!FamilyPlaysPurely(FamilyOf(rules[rule::kFamily]))) return false;
+    if (rules[rule::kSelectionGame] != 0 || rules[rule::kGatheringRedeal] != gathering::kNone ||
+        rules[rule::kAutoFillTableau] != gap_fill::kNone || rules[rule::kSortedFoundations] == 1 ||
+        rules[rule::kFillAfterFirstMove] == 1)
+        return false;
+    if (AnyCodeIn(ctx, rule::kTableauBuilding, UsedTableauPiles(ctx),
+                  {kRowOfTenBuilding, kJumpBuilding}))
+        return false;
+    return rules[rule::kFoundationBuilding] != kJokerFoundation &&
+           rules[rule::kFoundationBuilding] != kJokerFoundationOpenedByJoker;
+}
+
+bool ApplyMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
+    applied.transferCount = 0;
+    applied.turnedCount = 0;
+    applied.passNumber = ctx.game.passNumber;
+    applied.fillCounter = ctx.game.fillCounter;
+    if (!PlaysPurely(ctx)) return false;
+
+    Outcome outcome;
+    switch (move.kind) {
+        case MoveKind::kCards:
+            outcome = ApplyCardMove(ctx, move, applied);
+            break;
+        case MoveKind::kStock:
+            outcome = ApplyStockMove(ctx, move, applied);
+            break;
+        case MoveKind::kPileDeal:
+            outcome = ApplyPileDeal(ctx, move, applied);
+            break;
+        default:
+            break;
+    }
+    if (!outcome.moved) return false;
+    if (outcome.exposesTableau) TurnUpExposedCards(ctx, applied);
+    // The fill phase ends with the first move; only its start is counted.
+    std::int16_t& fill = ctx.game.fillCounter;
+    if (fill <= 1) fill = static_cast<std::int16_t>(std::min(fill + outcome.movesMade, 2));
+    return true;
+}
+
+void TakeBack(GameContext& ctx, const AppliedMove& applied) {
+    for (int n = applied.turnedCount - 1; n >= 0; --n) {
+        const auto i = static_cast<std::size_t>(n);
+        ctx.deck.SetCardFace(applied.turned[i], applied.facesBefore[i]);
+    }
+    for (int n = applied.transferCount - 1; n >= 0; --n)
+        UndoTransfer(ctx, applied.transfers[static_cast<std::size_t>(n)]);
+    ctx.game.passNumber = applied.passNumber;
+    ctx.game.fillCounter = applied.fillCounter;
+}
+
+}  // namespace vis
