@@ -18,12 +18,6 @@
 
 namespace vis {
 
-namespace {
-
-constexpr int kGameWonHelpTopic = 0;
-
-}  // namespace
-
 TfrmGameWon::TfrmGameWon(QWidget* parent, AppServices& app)
     : QDialog(parent),
       app_(app),

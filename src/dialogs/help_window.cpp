@@ -109,6 +109,17 @@ QRect PlaceBeside(const QRect& avoid, QSize size, const QRect& screen) {
         shown);
 }
 
+QString HelpPageOf(int topic) {
+    switch (topic) {
+        case kStatisticsHelpTopic:
+            return QStringLiteral("records.html#statistics");
+        case kGameWonHelpTopic:
+            return QStringLiteral("records.html#game-won");
+        default:
+            return QString::fromLatin1(kHelpIndexPage);
+    }
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() == QLatin1String(kRulesScheme) && rules_) {
         bool ok = false;
@@ -150,7 +161,7 @@ HelpWindow::HelpWindow(QWidget* parent)
     resize(640, 560);
 }
 
-void HelpWindow::ShowFile(const QString& folder, const QString& page) {
+void HelpWindow::ShowFile(const QString& folder, const QString& page, const QString& anchor) {
     browser_->setSearchPaths({folder});
     const QString path = QDir(folder).filePath(page);
     if (!QFile::exists(path)) {
@@ -159,7 +170,9 @@ void HelpWindow::ShowFile(const QString& folder, const QString& page) {
         setWindowTitle(kHelpTitle);
         return;
     }
-    browser_->setSource(QUrl::fromLocalFile(path), QTextDocument::HtmlResource);
+    QUrl url = QUrl::fromLocalFile(path);
+    if (!anchor.isEmpty()) url.setFragment(anchor);
+    browser_->setSource(url, QTextDocument::HtmlResource);
 }
 
 void HelpWindow::ShowRules(const QString& folder, int game, HelpBrowser::RulesSource source) {
@@ -188,7 +201,9 @@ void ShowHelpTopic(QWidget* parent, AppServices& app, const std::string& windowT
                                 : QString::fromLatin1(page);
         });
     } else {
-        window->ShowFile(folder, kHelpIndexPage);
+        const QString page = HelpPageOf(topic);
+        window->ShowFile(folder, page.section(QLatin1Char('#'), 0, 0),
+                         page.section(QLatin1Char('#'), 1));
     }
     if (auto* dialog = qobject_cast<QDialog*>(modal)) OutliveDialog(window, dialog);
     if (modal) {

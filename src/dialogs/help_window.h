@@ -19,6 +19,15 @@ inline constexpr const char* kHelpIndexPage = "index.html";
 // The address of a game's generated rules page: "rules:" + game number.
 inline constexpr const char* kRulesScheme = "rules";
 
+// General help topics with a page of their own; every other topic opens the
+// contents.
+inline constexpr int kContentsHelpTopic = 0;
+inline constexpr int kStatisticsHelpTopic = 4020;
+inline constexpr int kGameWonHelpTopic = 4021;
+
+// The page (with its anchor, if any) of a general help topic.
+QString HelpPageOf(int topic);
+
 // Opens `topic` in the help window of `windowType` ("proc" for general
 // help, "rules" for a game's rules at game number + 3000). Opened from a
 // modal dialog, the window belongs to that dialog, so that it takes input,
@@ -49,11 +58,13 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent);
-    // Shows a page of the help folder.
-    void ShowFile(const QString& folder, const QString& page);
+    // Shows a page of the help folder, at `anchor` when one is given.
+    void ShowFile(const QString& folder, const QString& page, const QString& anchor = {});
     // Shows the rules page of `game`, made by `source`.
     void ShowRules(const QString& folder, int game, HelpBrowser::RulesSource source);
     QString Text() const;
+    // The address of the page shown, with its anchor.
+    QUrl Source() const { return browser_->source(); }
     QPushButton* BackButton() const { return back_; }
     QPushButton* ContentsButton() const { return contents_; }
     QPushButton* CloseButton() const { return close_; }

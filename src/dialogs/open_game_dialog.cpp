@@ -53,6 +53,11 @@ bool IsGameCode(int code) {
     return code >= 0;
 }
 
+// The folder that lists every game of the kind of `game`.
+int FolderListing(int game) {
+    return game >= kFirstCustomGame ? tree_code::kCustomizedGames : tree_code::kAllGames;
+}
+
 // A row of `steps` small blocks, `filled` of them coloured; all grey for
 // a customized game, whose levels are not known.
 QPixmap LevelPicture(int filled, int steps, bool known) {
@@ -226,10 +231,16 @@ void TfrmOpenGame::OpenRememberedFolder() {
     if (remembered >= 0 || remembered == tree_code::kGameGroups) return;
     QTreeWidgetItem* folder = trvGames_->OpenFolder(remembered);
     if (!folder) return;
-    if (!trvGames_->SelectGameIn(folder, app_.ctx.state.GetInt(field::kGameNumber, -1))) {
-        folder->setExpanded(true);
-        trvGames_->setCurrentItem(folder);
-    }
+    const int game = app_.ctx.state.GetInt(field::kGameNumber, -1);
+    if (trvGames_->SelectGameIn(folder, game)) return;
+    // The folder does not list the game in play (a customized game is in no
+    // folder of the catalog): the folder that lists every game of its kind
+    // shows it instead.
+    if (IsGameCode(game) &&
+        trvGames_->SelectGameIn(trvGames_->OpenFolder(FolderListing(game)), game))
+        return;
+    folder->setExpanded(true);
+    trvGames_->setCurrentItem(folder);
 }
 
 int TfrmOpenGame::SelectedCode() const {

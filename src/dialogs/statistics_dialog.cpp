@@ -34,8 +34,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kStatisticsHelpTopic = 0;
-
 void SelectText(QComboBox* combo, const QString& text) {
     int index = combo->findText(text);
     if (index < 0 && !text.isEmpty()) {

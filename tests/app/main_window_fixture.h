@@ -114,4 +114,16 @@ protected:
     int gameSelections = 0;
 };
 
+// The program with Klondike in play, chosen at the first start; the game
+// selections after it are cancelled.
+class KlondikeInPlayTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        Choose(QStringLiteral("Klondike"));
+        Start();
+        ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
+        chooseGame = nullptr;
+    }
+};
+
 }  // namespace vis

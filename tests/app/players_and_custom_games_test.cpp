@@ -18,13 +18,11 @@
 namespace vis {
 namespace {
 
-class PlayersAndCustomGamesTest : public MainWindowTest {
+class PlayersAndCustomGamesTest : public KlondikeInPlayTest {
 protected:
     void SetUp() override {
-        Choose(QStringLiteral("Klondike"));
-        Start();
-        ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
-        chooseGame = nullptr;  // later game selections are cancelled
+        KlondikeInPlayTest::SetUp();
+        if (HasFatalFailure()) return;
         auto* timer = new QTimer(&Window());
         timer->setInterval(20);
         // Each tick answers the modal dialog on top; a dialog opened from an

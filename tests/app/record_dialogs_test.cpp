@@ -11,16 +11,7 @@
 namespace vis {
 namespace {
 
-class RecordDialogsTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        Choose(QStringLiteral("Klondike"));
-        Start();
-        ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
-        // Later game selections are cancelled.
-        chooseGame = nullptr;
-    }
-};
+using RecordDialogsTest = KlondikeInPlayTest;
 
 TEST_F(RecordDialogsTest, TheHiScoresCommandShowsTheTableOfTheGameInPlay) {
     QString caption;

@@ -16,15 +16,7 @@
 namespace vis {
 namespace {
 
-class StatisticsCommandsTest : public MainWindowTest {
-protected:
-    void SetUp() override {
-        Choose(QStringLiteral("Klondike"));
-        Start();
-        ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
-        chooseGame = nullptr;
-    }
-};
+using StatisticsCommandsTest = KlondikeInPlayTest;
 
 TEST_F(StatisticsCommandsTest, TheMenuCommandsOpenTheirDialogsOnTheGameInPlay) {
     struct Case {

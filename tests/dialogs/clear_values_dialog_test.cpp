@@ -4,48 +4,12 @@
 
 #include <QComboBox>
 
-#include "dialog_fixture.h"
-#include "records/game_statistics.h"
+#include "player_records_fixture.h"
 
 namespace vis {
 namespace {
 
-class ClearValuesDialogTest : public test::DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        test::WriteFile(dir / "VIS.INI", "[Users]\r\nUser001=Ann\r\nUser002=Bob\r\n");
-        ctx.state.Set(field::kConfigPath, "VIS.INI");
-        ctx.state.Set(field::kScoringScheme, "01");
-        ctx.state.Set(field::kGameName, "Freecell");
-        WriteRecords();
-    }
-
-    // One won game for Ann and Bob in Freecell and Klondike; Freecell and
-    // Ann current, with run counters.
-    void WriteRecords() {
-        std::filesystem::remove(dir / "DATA" / "STAT.DAT");
-        for (const char* game : {"Freecell", "Klondike"}) {
-            ctx.state.SetZeroPadded(field::kGameNumber, Number(game));
-            for (const char* player : {"Ann", "Bob"}) {
-                ctx.state.Set(field::kPlayer, player);
-                RecordGameStatistics(ctx, true);
-            }
-        }
-        ctx.state.SetZeroPadded(field::kGameNumber, Number("Freecell"));
-        ctx.state.Set(field::kPlayer, "Ann");
-        ctx.state.Set(field::kRunWon, "0003");
-        ctx.state.Set(field::kRunLost, "0001");
-    }
-
-    std::int64_t Won(const char* game, const char* player) {
-        const StatisticsFile file(dir / "DATA" / "STAT.DAT");
-        return file.Record(Number(game), player).won;
-    }
-    bool RunCountersReset() const {
-        return ctx.state.Get(field::kRunWon) == "0000" && ctx.state.Get(field::kRunLost) == "0000";
-    }
-};
+using ClearValuesDialogTest = test::PlayerRecordsTest;
 
 TEST_F(ClearValuesDialogTest, StatisticsAreClearedInTheChosenScope) {
     struct Case {

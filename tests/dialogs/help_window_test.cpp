@@ -8,7 +8,9 @@
 #include <QWindow>
 
 #include "dialog_fixture.h"
+#include "dialogs/game_won_dialog.h"
 #include "dialogs/open_game_dialog.h"
+#include "dialogs/statistics_dialog.h"
 #include "model/rules_help.h"
 
 namespace vis {
@@ -58,6 +60,36 @@ TEST_F(HelpWindowTest, GeneralHelpShowsTheShippedPages) {
     CopyHelpPages();
     ShowHelpTopic(nullptr, app, "proc", 0);
     EXPECT_TRUE(Window()->Text().contains("Contents"));
+}
+
+// The "?" of the Statistics and Game won dialogs: their own parts of the
+// page about the records, not the contents.
+TEST_F(HelpWindowTest, StatisticsAndGameWonOpenTheirPartOfTheRecordsPage) {
+    CopyHelpPages();
+    ctx.state.SetZeroPadded(field::kGameNumber, Number("Freecell"));
+    ctx.state.Set(field::kGameName, "Freecell");
+    const auto helpButton = [](QDialog& dialog) {
+        for (auto* button : dialog.findChildren<QPushButton*>())
+            if (button->text() == "&?") return button;
+        return static_cast<QPushButton*>(nullptr);
+    };
+    TfrmStatistics statistics(nullptr, app);
+    TfrmGameWon gameWon(nullptr, app);
+    const std::pair<QDialog*, const char*> cases[] = {{&statistics, "statistics"},
+                                                      {&gameWon, "game-won"}};
+    for (const auto& [dialog, anchor] : cases) {
+        SCOPED_TRACE(anchor);
+        QPushButton* button = helpButton(*dialog);
+        ASSERT_NE(button, nullptr);
+        button->click();
+        ASSERT_NE(Window(), nullptr);
+        EXPECT_EQ(Window()->windowTitle(), "Statistics and scores");
+        EXPECT_EQ(Window()->Source().fileName(), "records.html");
+        EXPECT_EQ(Window()->Source().fragment(), anchor);
+        Window()->close();
+    }
+    EXPECT_EQ(HelpPageOf(kContentsHelpTopic), kHelpIndexPage);
+    EXPECT_EQ(HelpPageOf(1019), kHelpIndexPage);
 }
 
 // From the rules to the contents and back again.

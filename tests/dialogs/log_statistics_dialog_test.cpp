@@ -9,51 +9,21 @@
 #include <QPushButton>
 #include <QTimer>
 
-#include "dialog_fixture.h"
 #include "dialogs/select_number_dialog.h"
 #include "dialogs/sort_grid.h"
 #include "dialogs/statistics_dialog.h"
-#include "records/game_log.h"
+#include "player_records_fixture.h"
 
 namespace vis {
 namespace {
 
-class LogStatisticsDialogTest : public test::DialogTest {
-protected:
-    void SetUp() override {
-        DialogTest::SetUp();
-        test::WriteFile(dir / "VIS.INI", "[Users]\r\nUser001=Ann\r\nUser002=Bob\r\n");
-        ctx.state.Set(field::kConfigPath, "VIS.INI");
-        ctx.state.Set(field::kScoringScheme, "01");
-        ctx.state.Set(field::kRunWon, "0000");
-        ctx.state.Set(field::kRunLost, "0000");
-        // Oldest first: Ann wins Freecell, Bob loses Klondike, Ann loses
-        // Klondike.
-        Log("Freecell", "Ann", true, 125, "0000000004711", 130, "20260105");
-        Log("Klondike", "Bob", false, 61, "0000000000042", -52, "20260106");
-        Log("Klondike", "Ann", false, 3700, "0000000123456", 7, "20260107");
-        ctx.state.SetZeroPadded(field::kGameNumber, Number("Freecell"));
-        ctx.state.Set(field::kGameName, "Freecell");
-        ctx.state.Set(field::kPlayer, "Ann");
-        ctx.state.Set(field::kDealNumber, "0000000000001");
-    }
+using LogStatisticsDialogTest = test::PlayerRecordsTest;
 
-    void Log(const std::string& game, const std::string& player, bool won, int seconds,
-             const std::string& deal, int score, const std::string& date) {
-        ctx.state.SetZeroPadded(field::kGameNumber, Number(game));
-        ctx.state.Set(field::kGameName, game);
-        ctx.state.Set(field::kPlayer, player);
-        ctx.state.Set(field::kDealNumber, deal);
-        ctx.state.SetDecimal(field::kScore, score);
-        AppendGameLog(ctx, won, seconds, "10:05:09", date);
-    }
-
-    static QStringList Column(const TSortGrid& grid, int column) {
-        QStringList cells;
-        for (int row = 0; row < grid.rowCount(); ++row) cells << grid.Cell(row, column);
-        return cells;
-    }
-};
+QStringList Column(const TSortGrid& grid, int column) {
+    QStringList cells;
+    for (int row = 0; row < grid.rowCount(); ++row) cells << grid.Cell(row, column);
+    return cells;
+}
 
 TEST_F(LogStatisticsDialogTest, TheCombosChooseTheLinesNewestFirst) {
     struct Case {

@@ -113,6 +113,39 @@ TEST_F(OpenGameDialogTest, OkStartsTheChosenGameAndRemembersItsFolder) {
     EXPECT_EQ(again.Tree()->SelectedParentCode(), -202025);
 }
 
+// A game started from elsewhere leaves "All games" remembered; a customized
+// game in play is not listed there, so its own folder shows it, and a game
+// missing from a remembered folder is shown among all games.
+TEST_F(OpenGameDialogTest, TheGameInPlayIsSelectedWhereverItIsListed) {
+    std::string file = "[R-0301]\r\n";
+    file +=
+        ZeroPad(8000, 4) + PadOrCut("My Klondike", 50) + ZeroPad(Number("Klondike"), 4) + "\r\n";
+    file += "001-011\r\n";
+    for (int i = 2; i < kCustomGameBlockLines; ++i) file += "\r\n";
+    test::WriteFile(dir / "DATA" / "GAM_CUST.DAT", file);
+    struct Case {
+        int game;
+        int remembered;
+        int shownIn;
+    };
+    const Case cases[] = {
+        {8000, kAllGames, kCustomizedGames},
+        {8000, kCustomizedGames, kCustomizedGames},
+        {Number("Klondike"), -202025, kAllGames},  // not of the FreeCell type
+        {Number("Freecell"), -202025, -202025},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game);
+        SCOPED_TRACE(c.remembered);
+        ctx.state.SetZeroPadded(field::kGameNumber, c.game);
+        WritePrefInt(ConfigFilePath(ctx.state), kPreferenceSection, "Game_TreeNum", c.remembered);
+        TfrmOpenGame dialog(nullptr, app);
+        EXPECT_EQ(dialog.SelectedCode(), c.game);
+        EXPECT_EQ(dialog.Tree()->SelectedParentCode(), c.shownIn);
+        EXPECT_TRUE(dialog.Tree()->currentItem()->isSelected());
+    }
+}
+
 TEST_F(OpenGameDialogTest, CancelWithoutAGameDisablesTheGameCommands) {
     QTimer::singleShot(0, [] { QApplication::activeModalWidget()->close(); });
     EXPECT_FALSE(ShowOpenGameDialog(nullptr, app));

@@ -5,12 +5,15 @@
 #include <QApplication>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "dialog_fixture.h"
 #include "dialogs/sort_grid.h"
 #include "dialogs/statistics_dialog.h"
+#include "game/new_game.h"
+#include "model/text.h"
 #include "records/duration_text.h"
 
 namespace vis {
@@ -44,6 +47,16 @@ protected:
             rows.append(cells);
         }
         return rows;
+    }
+
+    // Selects the row of `game`; false when there is none.
+    static bool SelectGame(TSortGrid& grid, const QString& game) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            if (grid.Cell(row, 0) != game) continue;
+            grid.setCurrentCell(row, 0);
+            return true;
+        }
+        return false;
     }
 
     FillerDigitSource filler = [] { return 3; };
@@ -176,6 +189,45 @@ TEST_F(OverallScoreDialogTest, StatisticsOpensItAndItsDetails) {
     });
     button->click();
     EXPECT_EQ(detailsTitle, "Overall score details [Ann]");
+}
+
+// "&Play this game" deals the chosen game for the player of the details,
+// once the running game may be left, and closes the dialogs it came from.
+TEST_F(OverallScoreDialogTest, PlayThisGameStartsTheChosenGameForThatPlayer) {
+    Offer("Klondike", "Bob", 40, 200);
+    ctx.state.Set(field::kConfirmQuitGame, "Y");
+    ASSERT_TRUE(
+        StartGame(ctx, hooks, {.number = Number("Freecell"), .name = "Freecell", .player = "Ann"}));
+    const std::string freecellDeal = ctx.state.Get(field::kDealNumber);
+
+    TfrmStatisOverall overall(nullptr, app);
+    overall.show();
+    overall.Grid()->setCurrentCell(0, 0);
+    int answered = 0;
+    bool detailsLeftOpen = false;
+    WhenShown<TfrmStatisOverallDetails>([&](TfrmStatisOverallDetails& details) {
+        ASSERT_TRUE(SelectGame(*details.Grid(), "Klondike"));
+        details.btnPlayClick();  // declined: Freecell goes on
+        detailsLeftOpen = details.isVisible();
+        EXPECT_EQ(ctx.state.GetInt(field::kGameNumber), Number("Freecell"));
+        EXPECT_EQ(ctx.state.Get(field::kDealNumber), freecellDeal);
+        ui.QueueAnswer(true);
+        details.btnPlayClick();
+        ++answered;
+    });
+    overall.btnDetailsClick();
+    ASSERT_EQ(answered, 1);
+    EXPECT_TRUE(detailsLeftOpen);
+    // Asked both times before anything else happened.
+    const auto questions = std::count_if(ui.Log().begin(), ui.Log().end(), [](const auto& line) {
+        return line.rfind("confirm: ", 0) == 0;
+    });
+    EXPECT_EQ(questions, 2);
+    EXPECT_FALSE(overall.isVisible());
+    EXPECT_TRUE(ctx.flags[Flag::kGameInProgress]);
+    EXPECT_EQ(ctx.state.GetInt(field::kGameNumber), Number("Klondike"));
+    EXPECT_EQ(TrimRight(ctx.state.Get(field::kGameName)), "Klondike");
+    EXPECT_EQ(TrimRight(ctx.state.Get(field::kPlayer)), "Bob");
 }
 
 }  // namespace
