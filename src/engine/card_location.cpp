@@ -16,22 +16,6 @@ std::optional<PileRef> PileAtLocation(int location) {
     return std::nullopt;
 }
 
-int LocationOfPile(PileRef pile) {
-    switch (pile.list) {
-        case PileList::Mazzo:
-            if (pile.index == kStockIndex) return kLocationStock;
-            if (pile.index == kWasteIndex) return kLocationWaste;
-            return kLocationNowhere;
-        case PileList::Dest:
-            return FoundationLocation(pile.index);
-        case PileList::Fila:
-            return TableauLocation(pile.index);
-        case PileList::Appogg:
-            return ReserveLocation(pile.index);
-    }
-    return kLocationNowhere;
-}
-
 int CardLocation(const GameContext& ctx, CardNumber card, std::optional<PileRef> known) {
     return known ? LocationOfPile(*known) : CardLocation(ctx, card);
 }

@@ -42,7 +42,21 @@ constexpr bool IsStockOrWasteLocation(int location) {
 std::optional<PileRef> PileAtLocation(int location);
 
 // The location code of a pile; nowhere for the second waste.
-int LocationOfPile(PileRef pile);
+constexpr int LocationOfPile(PileRef pile) {
+    switch (pile.list) {
+        case PileList::Mazzo:
+            if (pile.index == kStockIndex) return kLocationStock;
+            if (pile.index == kWasteIndex) return kLocationWaste;
+            return kLocationNowhere;
+        case PileList::Dest:
+            return FoundationLocation(pile.index);
+        case PileList::Fila:
+            return TableauLocation(pile.index);
+        case PileList::Appogg:
+            return ReserveLocation(pile.index);
+    }
+    return kLocationNowhere;
+}
 
 // The location of the pile holding `card`, searched in a fixed order: stock,
 // waste, foundations 0-15, the tableau piles in use, the reserves in use.

@@ -105,20 +105,6 @@ bool DropInCardRow(GameContext& ctx, PlayHooks& hooks, CardNumber card,
 
 }  // namespace
 
-PileRef PileOf(const DropCandidate& candidate) {
-    switch (candidate.kind) {
-        case DropKind::kWaste:
-            return {PileList::Mazzo, kWasteIndex};
-        case DropKind::kTableau:
-            return {PileList::Fila, candidate.index};
-        case DropKind::kFoundation:
-            return {PileList::Dest, candidate.index};
-        case DropKind::kReserve:
-            return {PileList::Appogg, candidate.index};
-    }
-    return {PileList::Mazzo, kWasteIndex};
-}
-
 std::optional<int> OverlapArea(const Rect& block, const Rect& pile) {
     const int l = block.left, t = block.top, r = block.right, b = block.bottom;
     if (pile.Contains(l, t)) return (pile.right - l) * (pile.bottom - t);

@@ -39,7 +39,19 @@ std::optional<int> OverlapArea(const Rect& block, const Rect& pile);
 Rect DropRect(const GameContext& ctx, const DropCandidate& candidate);
 
 // The pile a candidate names.
-PileRef PileOf(const DropCandidate& candidate);
+constexpr PileRef PileOf(const DropCandidate& candidate) {
+    switch (candidate.kind) {
+        case DropKind::kWaste:
+            return {PileList::Mazzo, kWasteIndex};
+        case DropKind::kTableau:
+            return {PileList::Fila, candidate.index};
+        case DropKind::kFoundation:
+            return {PileList::Dest, candidate.index};
+        case DropKind::kReserve:
+            return {PileList::Appogg, candidate.index};
+    }
+    return {PileList::Mazzo, kWasteIndex};
+}
 
 // The pile key of a candidate ("Dest3", "Fila1", "Appogg2", "Mazzo_Vis").
 std::string DropTargetKey(const DropCandidate& candidate);

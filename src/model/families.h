@@ -5,6 +5,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 namespace vis {
@@ -382,11 +384,30 @@ constexpr int FamilyCode(Family family) {
     return static_cast<int>(family);
 }
 
+namespace family_detail {
+
+inline constexpr int kFamilyCodes = 64;
+
+// Row of each family code in the table, so that a look-up costs one index:
+// the rules ask for a family's traits on every judgement.
+constexpr std::array<std::uint8_t, kFamilyCodes> RowIndexByCode() {
+    std::array<std::uint8_t, kFamilyCodes> rows{};
+    for (std::size_t r = 0; r < kFamilyTable.size(); ++r) {
+        const int code = static_cast<int>(kFamilyTable[r].family);
+        if (code >= 0 && code < kFamilyCodes)
+            rows[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(r);
+    }
+    return rows;
+}
+inline constexpr std::array<std::uint8_t, kFamilyCodes> kRowByCode = RowIndexByCode();
+
+}  // namespace family_detail
+
 // A family not in the table has no special traits.
 constexpr const FamilyTraits& TraitsOf(Family family) {
-    for (const FamilyTraits& row : family_detail::kFamilyTable)
-        if (row.family == family) return row;
-    return family_detail::kFamilyTable[0];
+    const int code = static_cast<int>(family);
+    if (code < 0 || code >= family_detail::kFamilyCodes) return family_detail::kFamilyTable[0];
+    return family_detail::kFamilyTable[family_detail::kRowByCode[static_cast<std::size_t>(code)]];
 }
 
 constexpr const FamilyTraits& TraitsOf(int code) {

@@ -116,29 +116,6 @@ void TurnCards(DeckTable& deck, std::string_view pile, int count, char flag) {
     }
 }
 
-int CardCount(std::string_view pile) {
-    return static_cast<int>(pile.size() / 3);
-}
-
-CardNumber CardAt(std::string_view pile, int position) {
-    if (position < 0 || position >= CardCount(pile)) return 0;
-    const char* slot = pile.data() + static_cast<std::size_t>(position) * 3;
-    auto digit = [](char c) { return c >= '0' && c <= '9'; };
-    if (digit(slot[1]) && digit(slot[2])) {
-        const int low = (slot[1] - '0') * 10 + (slot[2] - '0');
-        if (digit(slot[0])) return (slot[0] - '0') * 100 + low;
-        if (slot[0] == '-') return -low;
-    }
-    return 0;  // not a card text
-}
-
-CardNumber TopCard(std::string_view pile) {
-    return CardAt(pile, CardCount(pile) - 1);
-}
-CardNumber BottomCard(std::string_view pile) {
-    return CardAt(pile, 0);
-}
-
 std::vector<CardNumber> CardsOf(std::string_view pile) {
     std::vector<CardNumber> cards;
     cards.reserve(static_cast<std::size_t>(CardCount(pile)));
@@ -150,12 +127,6 @@ bool HasGaps(std::string_view pile) {
     for (int i = 0; i < CardCount(pile); ++i)
         if (CardAt(pile, i) == 0) return true;
     return false;
-}
-
-int FindCard(std::string_view pile, CardNumber card) {
-    for (int i = 0; i < CardCount(pile); ++i)
-        if (CardAt(pile, i) == card) return i;
-    return -1;
 }
 
 }  // namespace vis

@@ -65,16 +65,40 @@ void AppendCard(PileLists& piles, DeckTable& deck, PileRef pile, CardNumber card
 // -3: the bottom card up and the rest down; 0 or below -3: nothing.
 void TurnCards(DeckTable& deck, std::string_view pile, int count, char flag);
 
-// Helpers over one pile text.
-int CardCount(std::string_view pile);
+// Helpers over one pile text, inline as the move rules ask them all the time.
+inline int CardCount(std::string_view pile) {
+    return static_cast<int>(pile.size() / 3);
+}
+
 // The card at 0-based position from the bottom; 0 when out of range. A slot
 // written with a minus sign ("-01") reads as that negative number.
-CardNumber CardAt(std::string_view pile, int position);
-CardNumber TopCard(std::string_view pile);     // 0 for an empty pile
-CardNumber BottomCard(std::string_view pile);  // 0 for an empty pile
+inline CardNumber CardAt(std::string_view pile, int position) {
+    if (position < 0 || position >= CardCount(pile)) return 0;
+    const char* slot = pile.data() + static_cast<std::size_t>(position) * 3;
+    auto digit = [](char c) { return c >= '0' && c <= '9'; };
+    if (digit(slot[1]) && digit(slot[2])) {
+        const int low = (slot[1] - '0') * 10 + (slot[2] - '0');
+        if (digit(slot[0])) return (slot[0] - '0') * 100 + low;
+        if (slot[0] == '-') return -low;
+    }
+    return 0;  // not a card text
+}
+
+// 0 for an empty pile
+inline CardNumber TopCard(std::string_view pile) {
+    return CardAt(pile, CardCount(pile) - 1);
+}
+// 0 for an empty pile
+inline CardNumber BottomCard(std::string_view pile) {
+    return CardAt(pile, 0);
+}
 std::vector<CardNumber> CardsOf(std::string_view pile);
 bool HasGaps(std::string_view pile);
 // 0-based position of the card in the pile, or -1.
-int FindCard(std::string_view pile, CardNumber card);
+inline int FindCard(std::string_view pile, CardNumber card) {
+    for (int i = 0; i < CardCount(pile); ++i)
+        if (CardAt(pile, i) == card) return i;
+    return -1;
+}
 
 }  // namespace vis
