@@ -6,6 +6,7 @@
 #include "engine/gathering_redeal.h"
 #include "engine/move_execution.h"
 #include "engine/move_log.h"
+#include "engine/table_moves.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
 #include "model/rule_index.h"
@@ -63,11 +64,12 @@ void TurnWasteOver(GameContext& ctx) {
     const char face = ctx.rules[rule::kStockFaceDown] != 0 ? kFaceDown : kFaceUp;
     std::string& waste = Pile(ctx, kWaste);
     const std::string before = waste;
+    AppliedMove change;
     while (!waste.empty()) {
         const CardNumber card = TopCard(waste);
         const int slot = CardCount(waste) - 1;
-        waste.resize(waste.size() - 3);
-        AppendCard(ctx.piles, ctx.deck, kStock, card, face);
+        LayCards(ctx, {OriginKind::kWaste, kWaste, slot}, 1, kStock, change, face);
+        change.turnedCount = change.transferCount = 0;
         if (animate) ctx.ui.SlideCard(card, kWaste, slot, kStock, CardCount(Pile(ctx, kStock)) - 1);
     }
     ctx.ui.RepaintPile(kWaste, before, waste);
@@ -93,11 +95,12 @@ bool DealFromStock(GameContext& ctx, PileRef target) {
     PushSnapshot(ctx, HistoryDirection::kUndo);
     const std::string before = Pile(ctx, target);
     const bool animate = ctx.state.GetSettings().cardsAnimate;
+    AppliedMove change;
     for (int n = 0; n < perDeal && !stock.empty(); ++n) {
         const CardNumber card = TopCard(stock);
         const int slot = CardCount(stock) - 1;
-        stock.resize(stock.size() - 3);
-        AppendCard(ctx.piles, ctx.deck, target, card, kFaceUp);
+        LayCards(ctx, {OriginKind::kStock, kStock, slot}, 1, target, change);
+        change.turnedCount = change.transferCount = 0;
         ctx.ui.RepaintStockSpot();
         if (animate) {
             ctx.ui.LiftCard(card, kStock, slot);

@@ -5,6 +5,7 @@
 #include "engine/card_location.h"
 #include "engine/move_log.h"
 #include "engine/stock.h"
+#include "engine/table_moves.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
 #include "model/rule_index.h"
@@ -92,10 +93,11 @@ void DealOneCard(GameContext& ctx, const DealtCard& dealt) {
     std::string& stock = ctx.piles.Pile(kStock);
     const CardNumber card = TopCard(stock);
     const int from = CardCount(stock) - 1;
-    stock.resize(stock.size() - 3);
     // In the cell layout every dealt card opens a cell of its own.
     if (DealOpensCells(ctx)) AppendCard(ctx.piles, ctx.deck, {PileList::Fila, 0}, 0);
-    AppendCard(ctx.piles, ctx.deck, dealt.pile, card, dealt.faceDown ? kFaceDown : kFaceUp);
+    AppliedMove change;
+    LayCards(ctx, {OriginKind::kStock, kStock, from}, 1, dealt.pile, change,
+             dealt.faceDown ? kFaceDown : kFaceUp);
     ctx.ui.RepaintStockSpot();
     ctx.ui.SlideCard(card, kStock, from, dealt.pile, CardCount(ctx.piles.Pile(dealt.pile)) - 1);
     ctx.ui.RefreshCardCounter();

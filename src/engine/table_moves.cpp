@@ -195,8 +195,8 @@ Outcome ApplyPileDeal(GameContext& ctx, const Move& move, AppliedMove& applied) 
 }  // namespace
 
 void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
-              AppliedMove& applied) {
-    Transfer(ctx, applied, origin.pile, origin.slot, count, to, false, kFaceUp);
+              AppliedMove& applied, char face) {
+    Transfer(ctx, applied, origin.pile, origin.slot, count, to, false, face);
 }
 
 bool PlaysPurely(const GameContext& ctx) {

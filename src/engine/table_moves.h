@@ -51,10 +51,11 @@ struct AppliedMove {
 bool PlaysPurely(const GameContext& ctx);
 
 // Lays `count` cards from `origin` (the card there and those above it) on
-// top of `to`, face up, noting the change in `applied`: the change a card
-// move makes to the table, on both roads.
+// top of `to` in their order, each showing `face`, noting the change in
+// `applied`: the one change of the table that moves, deals and redeals
+// make, on both roads.
 void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
-              AppliedMove& applied);
+              AppliedMove& applied, char face = kFaceUp);
 
 // Applies a legal move (as `ListLegalMoves` gives them) to the table. False,
 // changing nothing, when the move changes nothing or is not of a kind the
