@@ -63,9 +63,4 @@ CardNumber BuildSituation::WasteCard() const {
     return TopCardOrAbsent(ctx_.piles.mazzo[kWasteIndex]);
 }
 
-CardNumber TopCardOrAbsent(std::string_view pile) {
-    const CardNumber top = TopCard(pile);
-    return top >= 1 ? top : -1;
-}
-
 }  // namespace vis

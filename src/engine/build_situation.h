@@ -75,6 +75,9 @@ private:
 };
 
 // A pile's top card for a building question: -1 when there is no card on top.
-CardNumber TopCardOrAbsent(std::string_view pile);
+inline CardNumber TopCardOrAbsent(std::string_view pile) {
+    const CardNumber top = TopCard(pile);
+    return top >= 1 ? top : -1;
+}
 
 }  // namespace vis

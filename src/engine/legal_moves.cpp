@@ -118,10 +118,12 @@ void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out) {
     out.clear();
     if (!ctx.flags[Flag::kGameInProgress]) return;
     if (!PressPlaysByItself(ctx)) {
-        std::vector<DropCandidate> all;
+        // Scratch kept between calls: a search lists moves millions of times.
+        thread_local std::vector<DropCandidate> all;
+        thread_local std::vector<std::optional<Lift>> lifts;
+        all.clear();
         for (PileList list : {PileList::Dest, PileList::Fila, PileList::Appogg, PileList::Mazzo})
             AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, all);
-        std::vector<std::optional<Lift>> lifts;
         ForEachSourcePile(ctx, [&](PileRef pile) { AppendCardMoves(ctx, pile, all, lifts, out); });
     }
     if (OnTable(ctx, {PileList::Mazzo, kStockIndex}))
