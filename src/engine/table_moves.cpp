@@ -58,7 +58,7 @@ bool AnyCodeIn(const GameContext& ctx, int firstRule, int count, std::initialize
 
 void SetFace(GameContext& ctx, AppliedMove& applied, CardNumber card, char face) {
     if (card <= 0) return;
-    const char before = ctx.deck.Row(card)[kDeckRowLength - 1];
+    const char before = ctx.deck.FaceFlag(card);
     if (before == face) return;
     const int n = applied.turnedCount++;
     applied.turned[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(card);
@@ -127,8 +127,9 @@ bool SendOffSequence(GameContext& ctx, AppliedMove& applied, int tableau) {
 
 void TurnUpExposedCards(GameContext& ctx, AppliedMove& applied) {
     if (!FaceUpIsAutomatic(ctx)) return;
-    for (const std::string& pile : ctx.piles.fila) {
-        const CardNumber top = TopCard(pile);
+    // The piles beyond those in use hold no cards.
+    for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
+        const CardNumber top = TopCard(ctx.piles.fila[static_cast<std::size_t>(i)]);
         if (top > 0 && !ctx.deck.IsFaceUp(top)) SetFace(ctx, applied, top, kFaceUp);
     }
 }

@@ -75,6 +75,11 @@ public:
         if (card < 1 || card > kDeckTableRows) return false;
         return rows_[static_cast<std::size_t>(card - 1)][kDeckRowLength - 1] != '0';
     }
+    // Character 20 as stored; ' ' for numbers outside 1-108.
+    char FaceFlag(CardNumber card) const {
+        if (card < 1 || card > kDeckTableRows) return ' ';
+        return rows_[static_cast<std::size_t>(card - 1)][kDeckRowLength - 1];
+    }
     // `flag` is '1' or '0'; numbers outside 1-108 are ignored.
     void SetCardFace(CardNumber card, char flag) {
         if (card < 1 || card > kDeckTableRows) return;
