@@ -99,7 +99,6 @@ void ClearPlayState(MainGame& game) {
     game.pointer = PointerState{};
     game.stockPressed = false;
     game.singleCardMove = true;
-    game.liftedRunTop = 0;
     game.draggedCard = 0;
     game.fillCounter = 0;
     game.attemptCounter = 0;
