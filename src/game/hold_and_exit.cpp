@@ -58,14 +58,14 @@ CloseDecision QueryClose(GameContext& ctx) {
         ctx.game.closeAfterAnimation = true;
         return CloseDecision::kCloseAfterAnimation;
     }
-    if (Pref(ctx, "ConfirmQuit", "N") == "Y" && !ctx.ui.Confirm("Exit Vistrane 2000?"))
+    if (Pref(ctx, pref_key::kConfirmQuit, "N") == "Y" && !ctx.ui.Confirm("Exit Vistrane 2000?"))
         return Cancelled(ctx);
     if (!ctx.flags[Flag::kGameInProgress] || !ctx.ui.IsCommandGroupEnabled(CommandGroup::kSaving))
         return CloseDecision::kClose;
     if (ctx.flags[Flag::kHoldAndExitRequested])
         return HoldGame(ctx) ? CloseDecision::kClose : Cancelled(ctx);
-    if (Pref(ctx, "ConfirmSaveAndExit", "N") == "Y") return CloseDecision::kAskHoldOrExit;
-    if (ParseIntOr(Pref(ctx, "ConfirmSaveAndExitType", "0"), 0) == kHoldSilently)
+    if (Pref(ctx, pref_key::kConfirmSaveAndExit, "N") == "Y") return CloseDecision::kAskHoldOrExit;
+    if (ParseIntOr(Pref(ctx, pref_key::kConfirmSaveAndExitType, "0"), 0) == kHoldSilently)
         return HoldGame(ctx) ? CloseDecision::kClose : Cancelled(ctx);
     return CloseDecision::kClose;
 }

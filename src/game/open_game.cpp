@@ -157,7 +157,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
     state.SetZeroPadded(field::kGameNumber, saved.game);
     state.Set(field::kGameName, name);
     state.Set(field::kShowTime,
-              ReadPref(ConfigFilePath(state), kPreferenceSection, "Show_Time", "Y"));
+              ReadPref(ConfigFilePath(state), kPreferenceSection, pref_key::kShowTime, "Y"));
     state.Set(field::kPlayer, player);
     state.Set(field::kDealNumber,
               TrimRight(std::string_view(saved.dealNumber).substr(0, kDealDigits)));

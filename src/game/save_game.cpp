@@ -63,12 +63,12 @@ void RemoveFileQuietly(const std::filesystem::path& file) {
 
 std::filesystem::path SaveFolder(const GameContext& ctx) {
     const std::string folder =
-        ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, kDirSaveKey, "");
+        ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kDirSave, "");
     return folder;
 }
 
 void RememberSaveFolder(const GameContext& ctx, const std::filesystem::path& file) {
-    WritePref(ConfigFilePath(ctx.state), kPreferenceSection, kDirSaveKey,
+    WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kDirSave,
               file.parent_path().string());
 }
 

@@ -143,12 +143,12 @@ void PlayWinningAnimation(GameContext& ctx, TablePainter& painter, QWidget& tabl
 }
 
 std::string ConfiguredWinningStyle(const GameContext& ctx) {
-    return Pref(ctx, "Winning_Animations", kRandomWinningStyle);
+    return Pref(ctx, pref_key::kWinningAnimations, kRandomWinningStyle);
 }
 
 int ConfiguredWinningSeconds(const GameContext& ctx) {
     const int seconds = ReadPrefInt(ConfigFilePath(ctx.state), kPreferenceSection,
-                                    "Winning_Animations_Time", kDefaultWinningSeconds);
+                                    pref_key::kWinningAnimationsTime, kDefaultWinningSeconds);
     return std::clamp(seconds, kShortestSeconds, kLongestSeconds);
 }
 
