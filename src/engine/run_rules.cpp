@@ -8,6 +8,7 @@
 #include "engine/move_rules.h"
 #include "engine/rank_relations.h"
 #include "engine/table_queries.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 
 namespace vis {
@@ -50,7 +51,8 @@ bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool ru
         .emptyRule = ctx.rules[rule::kTableauEmpty + index],
         .baseRank = ctx.rules[rule::kFoundationBase],
         .direction = ctx.rules[rule::kTableauDirection + index],
-        .buildingCode = check == kRunByBuildingCode ? ctx.rules[rule::kTableauBuilding + index] : 0,
+        .buildingCode = check == kRunByBuildingCode ? ctx.rules[rule::kTableauBuilding + index]
+                                                   : building::kSameSuit,
         .toFoundation = false,
         .wraps = ctx.rules[rule::kTableauWrap + index] > 0,
         .index = index,
