@@ -14,6 +14,12 @@
 
 namespace vis {
 
+#ifndef NDEBUG
+inline constexpr bool kConsistencyGuarded = true;
+#else
+inline constexpr bool kConsistencyGuarded = false;
+#endif
+
 class ConsistencyGuard {
 public:
 #ifndef NDEBUG
