@@ -78,8 +78,7 @@ TfrmOpenGame::TfrmOpenGame(QWidget* parent, AppServices& app)
     setObjectName("frmOpenGame");
     BuildControls();
     FillPlayers();
-    chkPreview_->setChecked(ReadPref(ConfigFilePath(app_.ctx.state), kPreferenceSection,
-                                     pref_key::kOpenPreviewGame, "Y") != "N");
+    chkPreview_->setChecked(ReadPreference(app_.ctx.state, pref_key::kOpenPreviewGame, "Y") != "N");
     OpenRememberedFolder();
     DescribeSelection();
     trvGames_->setFocus();
@@ -303,8 +302,10 @@ void TfrmOpenGame::SavePreferences() {
         WritePref(config, kPreferenceSection, pref_key::kOpenPreviewGame,
                   chkPreview_->isChecked() ? "Y" : "N");
         WritePrefInt(config, kPreferenceSection, pref_key::kGame, SelectedCode());
-        WritePref(config, kPreferenceSection, pref_key::kGameNameAsWritten, RecordTextOf(SelectedName()));
-        WritePrefInt(config, kPreferenceSection, pref_key::kGameTreeNum, trvGames_->SelectedParentCode());
+        WritePref(config, kPreferenceSection, pref_key::kGameNameAsWritten,
+                  RecordTextOf(SelectedName()));
+        WritePrefInt(config, kPreferenceSection, pref_key::kGameTreeNum,
+                     trvGames_->SelectedParentCode());
     } catch (const FileError& error) {
         app_.ctx.ui.ShowError(error.what());
     }

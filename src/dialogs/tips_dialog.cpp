@@ -44,14 +44,10 @@ QPixmap LampPicture() {
     return picture;
 }
 
-std::string Pref(const GameContext& ctx, std::string_view key, std::string_view fallback) {
-    return ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, key, fallback);
-}
-
 }  // namespace
 
 bool TipsAtStartUp(const GameContext& ctx) {
-    return Pref(ctx, pref_key::kTipsStartUp, "N") != "N";
+    return ReadPreference(ctx.state, pref_key::kTipsStartUp, "N") != "N";
 }
 
 TfrmTips::TfrmTips(QWidget* parent, AppServices& app) : QDialog(parent), app_(app) {
@@ -103,7 +99,7 @@ TfrmTips::TfrmTips(QWidget* parent, AppServices& app) : QDialog(parent), app_(ap
     const int lastShown =
         ReadPrefInt(ConfigFilePath(app_.ctx.state), kPreferenceSection, pref_key::kTipsNum, 0);
     ShowPage(TipsPageAtOpening(lastShown));
-    chkStartup_->setChecked(Pref(app_.ctx, pref_key::kTipsStartUp, "N") == "Y");
+    chkStartup_->setChecked(ReadPreference(app_.ctx.state, pref_key::kTipsStartUp, "N") == "Y");
 }
 
 QString TfrmTips::TipShown() const {
@@ -122,7 +118,8 @@ void TfrmTips::done(int result) {
     const auto config = ConfigFilePath(app_.ctx.state);
     try {
         WritePrefInt(config, kPreferenceSection, pref_key::kTipsNum, page_);
-        WritePref(config, kPreferenceSection, pref_key::kTipsStartUp, chkStartup_->isChecked() ? "Y" : "N");
+        WritePref(config, kPreferenceSection, pref_key::kTipsStartUp,
+                  chkStartup_->isChecked() ? "Y" : "N");
     } catch (const std::exception& error) {
         app_.ctx.ui.ShowError(error.what());
     }

@@ -176,7 +176,9 @@ void TurnClockPile(GameContext& ctx, int tableau) {
 }
 
 int CellToBeJumped(const GameContext& ctx, CardNumber card, int target) {
-    if (target < 0 || target >= kFilaPileCount || Building(ctx, target) != building::kGridJumpIntoEmpty) return -1;
+    if (target < 0 || target >= kFilaPileCount ||
+        Building(ctx, target) != building::kGridJumpIntoEmpty)
+        return -1;
     return JumpedCell(ctx, card, target);
 }
 

@@ -52,7 +52,7 @@ bool RunFollowsRules(const GameContext& ctx, CardNumber card, int index, bool ru
         .baseRank = ctx.rules[rule::kFoundationBase],
         .direction = ctx.rules[rule::kTableauDirection + index],
         .buildingCode = check == kRunByBuildingCode ? ctx.rules[rule::kTableauBuilding + index]
-                                                   : building::kSameSuit,
+                                                    : building::kSameSuit,
         .toFoundation = false,
         .wraps = ctx.rules[rule::kTableauWrap + index] > 0,
         .index = index,

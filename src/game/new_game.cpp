@@ -263,7 +263,8 @@ bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request
     }
     if (changedPlayer) {
         ctx.state.Set(field::kPlayer, request.player);
-        WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kUserDefault, request.player);
+        WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kUserDefault,
+                  request.player);
         ctx.ui.UpdateCaption();
     }
     if (changedGame || ctx.game.smallScreenState == kScreenAfterStartUp)

@@ -62,8 +62,7 @@ void RemoveFileQuietly(const std::filesystem::path& file) {
 }
 
 std::filesystem::path SaveFolder(const GameContext& ctx) {
-    const std::string folder =
-        ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kDirSave, "");
+    const std::string folder = ReadPreference(ctx.state, pref_key::kDirSave, "");
     return folder;
 }
 

@@ -127,7 +127,8 @@ void EnsureFirstRunPlayers(GameContext& ctx) {
     std::vector<std::string> refused;
     const std::string current = ReadPref(config, kPreferenceSection, pref_key::kUserDefault, "");
     if (!current.empty() && !IsStorablePlayerName(current)) {
-        refused.push_back(PlayerNameProblem(current) + " (" + std::string(pref_key::kUserDefault) + ")");
+        refused.push_back(PlayerNameProblem(current) + " (" + std::string(pref_key::kUserDefault) +
+                          ")");
         ctx.state.Set(field::kPlayer, "");
     }
     std::vector<std::string> players;

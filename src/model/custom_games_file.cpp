@@ -149,8 +149,8 @@ AllowedSettings CustomizableSettings(const GameContext& ctx, int game) {
     settings.cardsPerPress = allowed(rule::kCustomCardsPerPress, generic);
     settings.redeals = allowed(rule::kCustomRedeals, generic);
     settings.tableauSpaces =
-        allowed(rule::kCustomTableauSpaces,
-                rule(rule::kSelectionGame) == 0 && rule(rule::kTableauBuilding) != building::kNoCard);
+        allowed(rule::kCustomTableauSpaces, rule(rule::kSelectionGame) == 0 &&
+                                                rule(rule::kTableauBuilding) != building::kNoCard);
     return settings;
 }
 

@@ -16,7 +16,6 @@ namespace vis {
 
 namespace {
 
-
 constexpr int kRanks = 13;
 constexpr int kKing = 13;
 constexpr int kJokerBase = -2;
@@ -94,8 +93,9 @@ std::optional<CardNumber> StartCard(const GameContext& ctx, const DealList& list
             break;
     }
     if (code >= foundation_start::kFirstOfRankLow && code <= foundation_start::kFirstOfRankHigh)
-        return orNone(
-            list.FindFirst([&](CardNumber c) { return RankOf(c) == code - foundation_start::kFirstOfRankLow + 1; }));
+        return orNone(list.FindFirst([&](CardNumber c) {
+            return RankOf(c) == code - foundation_start::kFirstOfRankLow + 1;
+        }));
     if (code >= foundation_start::kCardNumberBase) return code - foundation_start::kCardNumberBase;
     return foundation * kRanks + code;
 }

@@ -15,7 +15,6 @@ namespace vis {
 
 namespace {
 
-
 constexpr int kRanks = 13;
 constexpr int kAce = 1;
 constexpr int kQueen = 12;
@@ -248,7 +247,9 @@ void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list)
         case deal_arrangement::kRowsFromKings:
         case deal_arrangement::kRowsFromQueens:
             DealRowsFromRank(ctx, list,
-                             ctx.rules[rule::kDealArrangement] == deal_arrangement::kRowsFromKings ? kKing : kQueen);
+                             ctx.rules[rule::kDealArrangement] == deal_arrangement::kRowsFromKings
+                                 ? kKing
+                                 : kQueen);
             PlayHomeWalk(ctx, engine);
             return;
         case deal_arrangement::kDistinctRanksPerPile:

@@ -262,9 +262,9 @@ inline constexpr int kKing = 90;
 // pile (rule kTableauBuilding + i): how a card goes onto the pile. "Generic"
 // builds by the pile's direction, an empty pile by its empty-pile rule.
 namespace building {
-inline constexpr int kSameSuit = 0;        // generic, in suit
-inline constexpr int kSameColour = 1;      // generic, in colour
-inline constexpr int kAnySuit = 2;         // generic, any suit (as is every code not named)
+inline constexpr int kSameSuit = 0;          // generic, in suit
+inline constexpr int kSameColour = 1;        // generic, in colour
+inline constexpr int kAnySuit = 2;           // generic, any suit (as is every code not named)
 inline constexpr int kAlternateColours = 3;  // generic, red on black and black on red
 inline constexpr int kNoCard = 4;  // nothing, not even on an empty pile; a foundation takes
                                    // complete sequences only
@@ -282,10 +282,11 @@ inline constexpr int kRankStepFour = 16;
 inline constexpr int kNotFromTableau = 17;
 inline constexpr int kTableauCardsOnlyToEmpty = 18;
 inline constexpr int kNeitherFromTableauNorReserve = 19;
-inline constexpr int kUnlimitedLength = 20;  // up round the suit from an Ace, past 13 cards
+inline constexpr int kUnlimitedLength = 20;     // up round the suit from an Ace, past 13 cards
 inline constexpr int kMostCardsUnlimited = 52;  // ... up to a whole deck
-inline constexpr int kOtherSuit = 21;        // generic, any other suit
-inline constexpr int kSuitLedFromTableau = 22;  // the discards, beaten by a higher card of their suit
+inline constexpr int kOtherSuit = 21;           // generic, any other suit
+// The discards, beaten by a higher card of their suit.
+inline constexpr int kSuitLedFromTableau = 22;
 inline constexpr int kSameSuitUpWhileWasteEmpty = 23;
 inline constexpr int kSameSuitNoQueenKingPair = 24;
 inline constexpr int kSameSuitByTwos = 25;
@@ -340,7 +341,7 @@ inline constexpr int kFourOfEachRank = 77;
 inline constexpr int kSameSuitUpAnyAceOnKing = 78;
 inline constexpr int kThirteenthFromReserve = 79;
 inline constexpr int kPartnerTableauPile = 80;  // as kPartnerPile, beside tableau pile i
-inline constexpr int kPartnerPile = 81;  // empty takes anything, started builds by suit
+inline constexpr int kPartnerPile = 81;         // empty takes anything, started builds by suit
 inline constexpr int kAfterStockAndWaste = 82;
 inline constexpr int kDownClosedAtOwnRank = 83;
 inline constexpr int kUpInSuitCycle = 86;

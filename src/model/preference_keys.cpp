@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "model/config_file.h"
+#include "model/program_paths.h"
 #include "model/text.h"
 
 namespace vis {
@@ -151,6 +153,11 @@ std::string DefaultValue(const PreferenceKey& key, const DefaultContext& context
             return context.programDir;
     }
     return {};
+}
+
+std::string ReadPreference(const StateBlock& state, std::string_view key,
+                           std::string_view fallback) {
+    return ReadPref(ConfigFilePath(state), kPreferenceSection, key, fallback);
 }
 
 }  // namespace vis

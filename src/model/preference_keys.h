@@ -147,4 +147,8 @@ struct DefaultContext {
 
 std::string DefaultValue(const PreferenceKey& key, const DefaultContext& context);
 
+// The value of a [Preference] key in the configuration file, or `fallback`.
+std::string ReadPreference(const StateBlock& state, std::string_view key,
+                           std::string_view fallback);
+
 }  // namespace vis

@@ -267,7 +267,8 @@ std::string FoundationStartText(const Rules& r) {
     if (!any) return {};
     if (same && first == foundation_start::kAce)
         return "<li>The Aces are taken out and put on the foundations.</li>\n";
-    if (same && (first == foundation_start::kAcesHomeAll || first == foundation_start::kAcesHomeOwnPile))
+    if (same &&
+        (first == foundation_start::kAcesHomeAll || first == foundation_start::kAcesHomeOwnPile))
         return "<li>The Aces are taken out and put on the foundations; after the deal every card "
                "that can follow them there is played.</li>\n";
     return "<li>Some foundations receive their first card at the deal.</li>\n";
@@ -287,8 +288,8 @@ void DescribeDeal(std::string& html, const Rules& r) {
     html += "<h2>The deal</h2>\n<ul>\n";
     html += "<li>The game is played with " + DeckText(r) + ".</li>\n";
     const int arrangement = r[rule::kDealArrangement];
-    const bool lineDeal =
-        arrangement == deal_arrangement::kRowsFromKings || arrangement == deal_arrangement::kRowsFromQueens;
+    const bool lineDeal = arrangement == deal_arrangement::kRowsFromKings ||
+                          arrangement == deal_arrangement::kRowsFromQueens;
     if (!lineDeal)
         DescribePiles(
             html, r[rule::kTableauCount], "tableau pile",

@@ -109,13 +109,15 @@ void TfrmCustomize::StoreEverything() {
     pref.Int(pref_key::kBackgroundFixedCol, state.GetInt(field::kBackgroundFixedColour, 0));
     pref.Flag(pref_key::kBackgroundDef, state.GetFlag(field::kBackgroundDefault));
     const QTreeWidgetItem* item = trvBackGround_->currentItem();
-    pref.Text(pref_key::kCustomizedBackground, state.GetFlag(field::kHasCustomBackground) && item
-                                           ? CustomizedBackgroundPath(item->text(0).toStdString())
-                                           : std::string());
+    pref.Text(pref_key::kCustomizedBackground,
+              state.GetFlag(field::kHasCustomBackground) && item
+                  ? CustomizedBackgroundPath(item->text(0).toStdString())
+                  : std::string());
 
     pref.Flag(pref_key::kConfirmQuit, advanced_.confirmOnExit);
     pref.Flag(pref_key::kConfirmQuitGame, field::kConfirmQuitGame, advanced_.confirmQuitGame);
-    pref.Flag(pref_key::kConfirmEnterHiScores, field::kConfirmEnterHiScores, advanced_.confirmEnterHiScores);
+    pref.Flag(pref_key::kConfirmEnterHiScores, field::kConfirmEnterHiScores,
+              advanced_.confirmEnterHiScores);
     pref.Flag(pref_key::kTipsStartUp, advanced_.tipsAtStart);
     pref.Int(pref_key::kUndoEnabled, advanced_.undoMode);
     state.SetDecimal(field::kUndoMode, advanced_.undoMode);
@@ -125,8 +127,8 @@ void TfrmCustomize::StoreEverything() {
     pref.Int(pref_key::kHighLightsFoundationsColor, advanced_.markColour);
 
     pref.Text(pref_key::kWinningAnimations, cboWinningAnim_->currentIndex() >= 0
-                                        ? cboWinningAnim_->currentText().toStdString()
-                                        : std::string());
+                                                ? cboWinningAnim_->currentText().toStdString()
+                                                : std::string());
     bool number = false;
     const int seconds = spnWinningTime_->text().toInt(&number);
     pref.Int(pref_key::kWinningAnimationsTime, number ? seconds : kDefaultWinningTime);
@@ -141,7 +143,8 @@ void TfrmCustomize::StoreEverything() {
     pref.Flag(pref_key::kToolBarLarge, Check("chkTBLargeIcons")->isChecked());
     pref.Flag(pref_key::kToolBarFlat, Check("chkTBFlatBtn")->isChecked());
 
-    pref.Flag(pref_key::kSoundsEnabled, field::kSoundsEnabled, !Check("chkSoundsEnabled")->isChecked());
+    pref.Flag(pref_key::kSoundsEnabled, field::kSoundsEnabled,
+              !Check("chkSoundsEnabled")->isChecked());
     for (const SoundEvent& event : SoundEvents())
         pref.Flag(event.key, event.field, IsSoundOn(SoundItem(event.number)));
 

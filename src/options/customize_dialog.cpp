@@ -166,10 +166,13 @@ void TfrmCustomize::LoadControls() {
         .confirmEnterHiScores = state.Get(field::kConfirmEnterHiScores) != "N",
         .tipsAtStart = ReadPref(config, kPreferenceSection, pref_key::kTipsStartUp, "N") != "N",
         .undoMode = UndoModeOf(state.Get(field::kUndoMode)),
-        .holdMessage = ReadPref(config, kPreferenceSection, pref_key::kConfirmSaveAndExit, "N") != "N",
-        .holdDefault = ReadPrefInt(config, kPreferenceSection, pref_key::kConfirmSaveAndExitType, 0),
+        .holdMessage =
+            ReadPref(config, kPreferenceSection, pref_key::kConfirmSaveAndExit, "N") != "N",
+        .holdDefault =
+            ReadPrefInt(config, kPreferenceSection, pref_key::kConfirmSaveAndExitType, 0),
         .markStyle = ctx.game.foundationHighlightStyle,
-        .markColour = ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsColor, 0),
+        .markColour =
+            ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsColor, 0),
     };
     pointer_ = state.GetInt(field::kCursorStyle, 0);
 
@@ -183,8 +186,8 @@ void TfrmCustomize::LoadControls() {
     cboWinningAnim_->setCurrentIndex(
         cboWinningAnim_->findText(QString::fromStdString(pref(pref_key::kWinningAnimations))));
     spnWinningTime_->setEnabled(cboWinningAnim_->currentText() != QStringLiteral("(None)"));
-    spnWinningTime_->setValue(
-        ReadPrefInt(config, kPreferenceSection, pref_key::kWinningAnimationsTime, kDefaultWinningTime));
+    spnWinningTime_->setValue(ReadPrefInt(config, kPreferenceSection,
+                                          pref_key::kWinningAnimationsTime, kDefaultWinningTime));
 
     // The opening snapshot the closing puts back unless OK saved.
     for (std::size_t i = 0; i < snapshot_.size(); ++i)
@@ -214,8 +217,7 @@ void TfrmCustomize::LoadBackgroundSelection() {
     const StateBlock& state = main_.Ctx().state;
     const bool useDefault = state.Get(field::kBackgroundDefault) == "Y";
     if (state.Get(field::kHasCustomBackground) == "Y") {
-        const std::string path =
-            ReadPref(ConfigFilePath(state), kPreferenceSection, pref_key::kCustomizedBackground, "");
+        const std::string path = ReadPreference(state, pref_key::kCustomizedBackground, "");
         if (SelectBackground(background_node::kCustomizedPicture,
                              QString::fromStdString(CustomizedBackgroundText(Trim(path)))))
             return;

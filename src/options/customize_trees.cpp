@@ -31,14 +31,16 @@ constexpr std::array<SoundEvent, 19> kSoundEvents{{
     {11, "Cards", "Pairing cards", f::kSoundsPairing, pref_key::kSoundsPairing, "Pairing"},
     {12, "Cards", "Play a card to a foundation", f::kSoundsFoundation, pref_key::kSoundsFoundation,
      "Foundation"},
-    {13, "Cards", "Play a card to the tableau", f::kSoundsTableau, pref_key::kSoundsTableau, "Tableau"},
+    {13, "Cards", "Play a card to the tableau", f::kSoundsTableau, pref_key::kSoundsTableau,
+     "Tableau"},
     {14, "Cards", "Redeal with animation", f::kSoundsRedeal, pref_key::kSoundsRedeal, "Redeal"},
     {19, "Cards", "Redeal without animation", f::kSoundsRedealWithoutAnimation,
      pref_key::kSoundsRedealWithoutAnimation, "red_no_a"},
     {10, "Cards", "Turn a card face up", f::kSoundsFaceUp, pref_key::kSoundsFaceUp, "Face_up"},
     {15, "Dialog box", "About", f::kSoundsAbout, pref_key::kSoundsAbout, "About"},
     {16, "Dialog box", "Hi-Scores", f::kSoundsHiScores, pref_key::kSoundsHiScores, "Hi-Scor"},
-    {17, "System", "Enter Hi-Scores", f::kSoundsNewHiScores, pref_key::kSoundsNewHiScores, "Scores"},
+    {17, "System", "Enter Hi-Scores", f::kSoundsNewHiScores, pref_key::kSoundsNewHiScores,
+     "Scores"},
     {18, "System", "Game won (applause)", f::kSoundsGameWon, pref_key::kSoundsGameWon, "Won"},
 }};
 

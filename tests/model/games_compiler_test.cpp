@@ -349,9 +349,12 @@ TEST(GamesCompilerTest, BuildingAndDealCodesTakeANameOrANumber) {
 // A word written twice in one table would leave the second code unreachable.
 TEST(GamesCompilerTest, NoCodeNameIsWrittenTwiceForOneRule) {
     const std::vector<std::pair<std::string, std::span<const CodeName>>> tables = {
-        {"building", kBuildingNames},           {"empty pile", kEmptyPileNames},
-        {"reserve", kReserveNames},             {"stock deal", kStockDealNames},
-        {"foundation start", kFoundationStartNames}, {"bases from deal", kBasesFromDealNames},
+        {"building", kBuildingNames},
+        {"empty pile", kEmptyPileNames},
+        {"reserve", kReserveNames},
+        {"stock deal", kStockDealNames},
+        {"foundation start", kFoundationStartNames},
+        {"bases from deal", kBasesFromDealNames},
         {"deal arrangement", kDealArrangementNames}};
     for (const auto& [kind, names] : tables) {
         std::set<std::string> words;

@@ -171,10 +171,12 @@ void TfrmCardCounter::OptionChanged() {
 
 void TfrmCardCounter::SaveCounterState() {
     const auto config = ConfigFilePath(ctx_.state);
-    WritePref(config, kPreferenceSection, pref_key::kCardCounterStock, YesNo(mnuStockOnly_->isChecked()));
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterStock,
+              YesNo(mnuStockOnly_->isChecked()));
     WritePref(config, kPreferenceSection, pref_key::kCardCounterTableau,
               YesNo(mnuTableauOnly_->isChecked()));
-    WritePref(config, kPreferenceSection, pref_key::kCardCounterInverse, YesNo(mnuInverted_->isChecked()));
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterInverse,
+              YesNo(mnuInverted_->isChecked()));
     WritePrefInt(config, kPreferenceSection, pref_key::kCardCounterLeft, pos().x());
     WritePrefInt(config, kPreferenceSection, pref_key::kCardCounterTop, pos().y());
     WritePref(config, kPreferenceSection, pref_key::kCardCounterVisible, YesNo(isVisible()));

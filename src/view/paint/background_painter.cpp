@@ -128,8 +128,8 @@ QColor DefaultBackgroundColour(bool richColours) {
 }
 
 std::filesystem::path CustomBackgroundPath(const GameContext& ctx) {
-    return CustomBackgroundPath(
-        ctx, ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kCustomizedBackground, ""));
+    return CustomBackgroundPath(ctx,
+                                ReadPreference(ctx.state, pref_key::kCustomizedBackground, ""));
 }
 
 std::filesystem::path CustomBackgroundPath(const GameContext& ctx, const std::string& stored) {
