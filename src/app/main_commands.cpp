@@ -265,7 +265,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
     SaveCardCounterState(*this);
     hide();
     sounds_.Stop();
-    WritePreference("AutoPlay", actions_[Command::kAutoplay]->isChecked() ? "Y" : "N");
+    WritePreference(pref_key::kAutoPlay, actions_[Command::kAutoplay]->isChecked() ? "Y" : "N");
     timer1_.stop();
     event->accept();
 }

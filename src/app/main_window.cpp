@@ -334,12 +334,12 @@ void TfrmMain::RestoreWindowState() {
     auto read = [&](std::string_view key, int fallback) {
         return ReadPrefInt(config, kPreferenceSection, key, fallback);
     };
-    setGeometry(read("MainWindowState_Left", kDefaultWindowPosition),
-                read("MainWindowState_Top", kDefaultWindowPosition),
-                read("MainWindowState_Width", screen.width - kWindowScreenMargin),
-                read("MainWindowState_Height", screen.height - kWindowScreenMargin));
+    setGeometry(read(pref_key::kMainWindowStateLeft, kDefaultWindowPosition),
+                read(pref_key::kMainWindowStateTop, kDefaultWindowPosition),
+                read(pref_key::kMainWindowStateWidth, screen.width - kWindowScreenMargin),
+                read(pref_key::kMainWindowStateHeight, screen.height - kWindowScreenMargin));
     // Where no window manager maximizes, the normal bounds stay in force.
-    if (ReadPref(config, kPreferenceSection, "MainWindowState_Maximized", "Y") == "Y")
+    if (ReadPref(config, kPreferenceSection, pref_key::kMainWindowStateMaximized, "Y") == "Y")
         setWindowState(windowState() | Qt::WindowMaximized);
 }
 
@@ -347,15 +347,15 @@ void TfrmMain::SaveWindowState() {
     const auto config = ConfigFilePath(Ctx().state);
     try {
         if (isMaximized()) {
-            WritePref(config, kPreferenceSection, "MainWindowState_Maximized", "Y");
+            WritePref(config, kPreferenceSection, pref_key::kMainWindowStateMaximized, "Y");
             return;
         }
-        WritePref(config, kPreferenceSection, "MainWindowState_Maximized", "N");
+        WritePref(config, kPreferenceSection, pref_key::kMainWindowStateMaximized, "N");
         const QRect bounds = geometry();
-        WritePrefInt(config, kPreferenceSection, "MainWindowState_Left", bounds.x());
-        WritePrefInt(config, kPreferenceSection, "MainWindowState_Top", bounds.y());
-        WritePrefInt(config, kPreferenceSection, "MainWindowState_Width", bounds.width());
-        WritePrefInt(config, kPreferenceSection, "MainWindowState_Height", bounds.height());
+        WritePrefInt(config, kPreferenceSection, pref_key::kMainWindowStateLeft, bounds.x());
+        WritePrefInt(config, kPreferenceSection, pref_key::kMainWindowStateTop, bounds.y());
+        WritePrefInt(config, kPreferenceSection, pref_key::kMainWindowStateWidth, bounds.width());
+        WritePrefInt(config, kPreferenceSection, pref_key::kMainWindowStateHeight, bounds.height());
     } catch (const FileError& error) {
         ReportFileError(error);
     }

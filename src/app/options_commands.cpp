@@ -16,8 +16,8 @@ namespace vis {
 
 void TfrmMain::ApplyPresentationOptions() {
     const auto config = ConfigFilePath(Ctx().state);
-    SetToolbarLarge(ReadPref(config, kPreferenceSection, "ToolBar_Large", "N") == "Y");
-    SetToolbarFlat(ReadPref(config, kPreferenceSection, "ToolBar_Flat", "Y") == "Y");
+    SetToolbarLarge(ReadPref(config, kPreferenceSection, pref_key::kToolBarLarge, "N") == "Y");
+    SetToolbarFlat(ReadPref(config, kPreferenceSection, pref_key::kToolBarFlat, "Y") == "Y");
     ArrangeToolbarRow();
     SetTablePointer(Ctx().state.GetInt(field::kCursorStyle, 0));
 }

@@ -89,9 +89,9 @@ std::optional<int> Program::StartUp() {
     splash_ = ShowSplash(library_);
     const auto config = ConfigFilePath(ctx.state);
     ctx.state.Set(field::kSoundsEnabled,
-                  ReadPref(config, kPreferenceSection, "Sounds_Enabled", "Y"));
+                  ReadPref(config, kPreferenceSection, pref_key::kSoundsEnabled, "Y"));
     PlaySoundEvent(ui_, ctx.state, "Splash",
-                   ReadPref(config, kPreferenceSection, "Sounds_Splash", "Y") == "Y");
+                   ReadPref(config, kPreferenceSection, pref_key::kSoundsSplash, "Y") == "Y");
     if (libraryError) {
         splash_.reset();
         ui_.ShowMessage(libraryError->toStdString());
@@ -118,7 +118,7 @@ std::optional<int> Program::StartUp() {
         ui_.ShowMessage(UnsavedDataMessage(*dataProblem));
     }
     window_->ApplyStartUpPreferences();
-    if (ReadPref(config, kPreferenceSection, "AutoPlay", "Y") == "Y")
+    if (ReadPref(config, kPreferenceSection, pref_key::kAutoPlay, "Y") == "Y")
         ToggleAutoplay(ctx, session_.play);
     window_->RestoreWindowState();
     return std::nullopt;

@@ -131,9 +131,9 @@ void TfrmMain::CreatePanels() {
 
 void TfrmMain::ApplyToolbarPreferences() {
     const auto config = ConfigFilePath(Ctx().state);
-    toolbarVisible_ = ReadPref(config, kPreferenceSection, "ToolBar_Visible", "Y") != "N";
-    toolbarLarge_ = ReadPref(config, kPreferenceSection, "ToolBar_Large", "N") == "Y";
-    toolbarFlat_ = ReadPref(config, kPreferenceSection, "ToolBar_Flat", "Y") != "N";
+    toolbarVisible_ = ReadPref(config, kPreferenceSection, pref_key::kToolBarVisible, "Y") != "N";
+    toolbarLarge_ = ReadPref(config, kPreferenceSection, pref_key::kToolBarLarge, "N") == "Y";
+    toolbarFlat_ = ReadPref(config, kPreferenceSection, pref_key::kToolBarFlat, "Y") != "N";
     SetToolbarFlat(toolbarFlat_);
     pnlTB_->setVisible(toolbarVisible_ && toolbarLarge_);
     pnlTB1_->setVisible(toolbarVisible_ && !toolbarLarge_);
@@ -142,14 +142,14 @@ void TfrmMain::ApplyToolbarPreferences() {
 
 void TfrmMain::SetToolbarLarge(bool large) {
     toolbarLarge_ = large;
-    WritePreference("ToolBar_Large", large ? "Y" : "N");
+    WritePreference(pref_key::kToolBarLarge, large ? "Y" : "N");
     pnlTB_->setVisible(toolbarVisible_ && large);
     pnlTB1_->setVisible(toolbarVisible_ && !large);
     ArrangeToolbarRow();
 }
 
 void TfrmMain::SetToolbarFlat(bool flat) {
-    if (flat != toolbarFlat_) WritePreference("ToolBar_Flat", flat ? "Y" : "N");
+    if (flat != toolbarFlat_) WritePreference(pref_key::kToolBarFlat, flat ? "Y" : "N");
     toolbarFlat_ = flat;
     for (QToolBar* bar : {pnlTB_, pnlTB1_}) {
         for (QAction* action : bar->actions()) {
@@ -163,7 +163,7 @@ void TfrmMain::SetToolbarFlat(bool flat) {
 void TfrmMain::SetPanelShown(bool clock, bool shown) {
     const StateField f = clock ? field::kShowTime : field::kShowScore;
     Ctx().state.SetFlag(f, shown);
-    WritePreference(clock ? "Show_Time" : "Show_Score", shown ? "Y" : "N");
+    WritePreference(clock ? pref_key::kShowTime : pref_key::kShowScore, shown ? "Y" : "N");
     ArrangeToolbarRow();
 }
 

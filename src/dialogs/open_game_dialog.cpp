@@ -83,8 +83,7 @@ TfrmOpenGame::TfrmOpenGame(QWidget* parent, AppServices& app)
     setObjectName("frmOpenGame");
     BuildControls();
     FillPlayers();
-    chkPreview_->setChecked(ReadPref(ConfigFilePath(app_.ctx.state), kPreferenceSection,
-                                     "Open_Preview_Game", "Y") != "N");
+    chkPreview_->setChecked(ReadPreference(app_.ctx.state, pref_key::kOpenPreviewGame, "Y") != "N");
     OpenRememberedFolder();
     DescribeSelection();
     trvGames_->setFocus();
@@ -227,7 +226,7 @@ void TfrmOpenGame::FillPlayers() {
 
 void TfrmOpenGame::OpenRememberedFolder() {
     const int remembered = ReadPrefInt(ConfigFilePath(app_.ctx.state), kPreferenceSection,
-                                       "Game_TreeNum", tree_code::kAllGames);
+                                       pref_key::kGameTreeNum, tree_code::kAllGames);
     if (remembered >= 0 || remembered == tree_code::kGameGroups) return;
     QTreeWidgetItem* folder = trvGames_->OpenFolder(remembered);
     if (!folder) return;
@@ -311,11 +310,13 @@ void TfrmOpenGame::ShowPreview() {
 void TfrmOpenGame::SavePreferences() {
     const auto config = ConfigFilePath(app_.ctx.state);
     try {
-        WritePref(config, kPreferenceSection, "Open_Preview_Game",
+        WritePref(config, kPreferenceSection, pref_key::kOpenPreviewGame,
                   chkPreview_->isChecked() ? "Y" : "N");
-        WritePrefInt(config, kPreferenceSection, "Game", SelectedCode());
-        WritePref(config, kPreferenceSection, "Game_Name", RecordTextOf(SelectedName()));
-        WritePrefInt(config, kPreferenceSection, "Game_TreeNum", trvGames_->SelectedParentCode());
+        WritePrefInt(config, kPreferenceSection, pref_key::kGame, SelectedCode());
+        WritePref(config, kPreferenceSection, pref_key::kGameNameAsWritten,
+                  RecordTextOf(SelectedName()));
+        WritePrefInt(config, kPreferenceSection, pref_key::kGameTreeNum,
+                     trvGames_->SelectedParentCode());
     } catch (const FileError& error) {
         app_.ctx.ui.ShowError(error.what());
     }

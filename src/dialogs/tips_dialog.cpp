@@ -44,14 +44,10 @@ QPixmap LampPicture() {
     return picture;
 }
 
-std::string Pref(const GameContext& ctx, std::string_view key, std::string_view fallback) {
-    return ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, key, fallback);
-}
-
 }  // namespace
 
 bool TipsAtStartUp(const GameContext& ctx) {
-    return Pref(ctx, "Tips_StartUp", "N") != "N";
+    return ReadPreference(ctx.state, pref_key::kTipsStartUp, "N") != "N";
 }
 
 TfrmTips::TfrmTips(QWidget* parent, AppServices& app) : QDialog(parent), app_(app) {
@@ -101,9 +97,9 @@ TfrmTips::TfrmTips(QWidget* parent, AppServices& app) : QDialog(parent), app_(ap
             [this] { ShowPage(PreviousTipPage(page_)); });
 
     const int lastShown =
-        ReadPrefInt(ConfigFilePath(app_.ctx.state), kPreferenceSection, "Tips_Num", 0);
+        ReadPrefInt(ConfigFilePath(app_.ctx.state), kPreferenceSection, pref_key::kTipsNum, 0);
     ShowPage(TipsPageAtOpening(lastShown));
-    chkStartup_->setChecked(Pref(app_.ctx, "Tips_StartUp", "N") == "Y");
+    chkStartup_->setChecked(ReadPreference(app_.ctx.state, pref_key::kTipsStartUp, "N") == "Y");
 }
 
 QString TfrmTips::TipShown() const {
@@ -121,8 +117,9 @@ void TfrmTips::ShowPage(int page) {
 void TfrmTips::done(int result) {
     const auto config = ConfigFilePath(app_.ctx.state);
     try {
-        WritePrefInt(config, kPreferenceSection, "Tips_Num", page_);
-        WritePref(config, kPreferenceSection, "Tips_StartUp", chkStartup_->isChecked() ? "Y" : "N");
+        WritePrefInt(config, kPreferenceSection, pref_key::kTipsNum, page_);
+        WritePref(config, kPreferenceSection, pref_key::kTipsStartUp,
+                  chkStartup_->isChecked() ? "Y" : "N");
     } catch (const std::exception& error) {
         app_.ctx.ui.ShowError(error.what());
     }

@@ -88,19 +88,19 @@ bool OnlyEmptyByEmptyRule(const BuildSituation& s) {
     return GenericRule(s, SuitFilter::kNothing);
 }
 
-// 11: a Queen goes neither on a King nor on a Jack.
+// A Queen goes neither on a King nor on a Jack.
 bool SameSuitNoQueenOnKingOrJack(const BuildSituation& s) {
     if (!s.TargetEmpty() && Rank(s) == kQueen && (Top(s) == kKing || Top(s) == kJack)) return false;
     return GenericSameSuit(s);
 }
 
-// 21: the card must change suit.
+// The card must change suit.
 bool GenericOtherSuit(const BuildSituation& s) {
     if (!s.TargetEmpty() && SameSuitAsTop(s)) return false;
     return GenericAnySuit(s);
 }
 
-// 24: never a Queen on a King or a King on a Queen.
+// Never a Queen on a King or a King on a Queen.
 bool SameSuitNoQueenKingPair(const BuildSituation& s) {
     const bool pair =
         (Rank(s) == kQueen && Top(s) == kKing) || (Rank(s) == kKing && Top(s) == kQueen);
@@ -108,12 +108,11 @@ bool SameSuitNoQueenKingPair(const BuildSituation& s) {
     return GenericSameSuit(s);
 }
 
-// 27
 bool AlternatingNotFromReserve(const BuildSituation& s) {
     return !s.FromReserve() && GenericAlternatingColours(s);
 }
 
-// 63: in the first pass the two halves of the tableau feed their own
+// In the first pass the two halves of the tableau feed their own
 // foundations.
 bool SameSuitSplitInFirstPass(const BuildSituation& s) {
     if (s.ToFoundation() && s.Context().game.passNumber <= 1) {
@@ -124,7 +123,7 @@ bool SameSuitSplitInFirstPass(const BuildSituation& s) {
     return GenericSameSuit(s);
 }
 
-// 82: the foundations open only once stock and waste are used up.
+// The foundations open only once stock and waste are used up.
 bool GenericAfterStockAndWaste(const BuildSituation& s) {
     if (s.StockCount() > 0 || s.WasteCount() > 0) return false;
     if (s.TargetEmpty())
@@ -141,74 +140,65 @@ bool Anything(const BuildSituation&) {
     return true;
 }
 
-// 7: from the wrappers only an empty pile, and only with the stock used up.
+// From the wrappers only an empty pile, and only with the stock used up.
 bool EmptyWhileStockEmpty(const BuildSituation& s) {
     if (!s.Query().fromWrapper) return GenericAnySuit(s);
     return s.TargetEmpty() && s.StockCount() == 0;
 }
 
-// 17
 bool NotFromTableau(const BuildSituation& s) {
     return !s.FromTableau();
 }
 
-// 18
 bool TableauCardsOnlyToEmptyTableau(const BuildSituation& s) {
     return !s.FromTableau() || s.TableauIsEmpty(s.Index());
 }
 
-// 19
 bool NeitherFromTableauNorReserve(const BuildSituation& s) {
     return !s.FromTableau() && !s.FromReserve();
 }
 
-// 33
 bool NotFromTableauOntoShortPile(const BuildSituation& s) {
     return !s.FromTableau() && CardsOnTableau(s) <= 1;
 }
 
-// 67
 bool EmptyTableauNotFromTableau(const BuildSituation& s) {
     return s.TableauIsEmpty(s.Index()) && !s.FromTableau();
 }
 
-// 69
 bool EmptyTableauOnly(const BuildSituation& s) {
     return s.TableauIsEmpty(s.Index());
 }
 
-// 70
 bool GridNeighbourIntoEmpty(const BuildSituation& s) {
     if (!s.TableauIsEmpty(s.Index()) || !s.FromTableau()) return false;
     return AreGridNeighbours(s.Source() - 1, s.Index(), s.Rule(rule::kGridWidth));
 }
 
-// 71
 bool GridJumpIntoEmpty(const BuildSituation& s) {
     return s.TableauIsEmpty(s.Index()) && JumpedCell(s.Context(), s.Card(), s.Index()) >= 0;
 }
 
 // --- Rank steps, any suit ---------------------------------------------------
 
-// 14, 15, 16: the rank climbs by a fixed step, counted round the suit.
+// The rank climbs by a fixed step, counted round the suit.
 template <int kStep>
 bool RankStep(const BuildSituation& s) {
     return Rank(s) == Top(s) + kStep || (Top(s) + kStep) % 13 == Rank(s);
 }
 
-// 20
 bool UpWrappingFromAce(const BuildSituation& s) {
     if (s.TargetEmpty()) return RankIs(s, kAce);
     return IsOneUpWrapping(Top(s), Rank(s));
 }
 
-// 26
 bool OneApartWhileTableauShort(const BuildSituation& s) {
     if (s.TargetEmpty() || CardsOnTableau(s) >= 3) return false;
     return IsOneApart(Top(s), Rank(s));
 }
 
-// 28, and 60 with the suit kept
+// Up or down, an Ace taking only a two and a King only a Queen; the second
+// check keeps the suit as well.
 bool OneApartTurningAtEnds(const BuildSituation& s) {
     if (s.TargetEmpty()) return true;
     if (Top(s) == kAce) return RankIs(s, kTwo);
@@ -220,52 +210,47 @@ bool SameSuitOneApartTurningAtEnds(const BuildSituation& s) {
     return OneApartTurningAtEnds(s);
 }
 
-// 34
 bool DownAnySuit(const BuildSituation& s) {
     if (s.TargetEmpty()) return EmptyPileAccepts(s);
     return IsOneDown(Top(s), Rank(s));
 }
 
-// 35
 bool OneApartWrapping(const BuildSituation& s) {
     if (s.TargetEmpty()) return EmptyPileAccepts(s);
     return IsOneApartWrapping(Top(s), Rank(s));
 }
 
-// 36
 bool DownWrappingAfterPreviousFoundation(const BuildSituation& s) {
     if (s.TargetEmpty()) return RankIsBase(s) && PreviousFoundationStarted(s);
     return IsOneDownWrapping(Top(s), Rank(s));
 }
 
-// 37: each card doubles the rank of the one below, counted round the suit.
+// Each card doubles the rank of the one below, counted round the suit.
 bool DoublingRanks(const BuildSituation& s) {
     if (s.TargetEmpty()) return EmptyPileAccepts(s);
     if (Rank(s) == (2 * Top(s)) % 13) return true;
     return RankIs(s, kKing) && CardCount(s.Foundation(0)) > 47;
 }
 
-// 39
 bool UpFromAceBelowQueen(const BuildSituation& s) {
     if (s.TargetEmpty()) return RankIs(s, kAce);
     return IsOneUp(Top(s), Rank(s)) && Rank(s) != kQueen && Rank(s) != kKing;
 }
 
-// 40: the rank the deals have counted up to.
+// The rank the deals have counted up to.
 bool DealCounterRank(const BuildSituation& s) {
     if (s.StockCount() + s.WasteCount() == 1) return true;
     const int wanted = s.Context().game.dealCounter % 13;
     return Rank(s) == (wanted == 0 ? kKing : wanted);
 }
 
-// 44
 bool UpFromAceBelowKing(const BuildSituation& s) {
     if (s.TargetEmpty()) return RankIs(s, kAce);
     return IsOneUp(Top(s), Rank(s)) && Rank(s) != kKing;
 }
 
-// 46, 49, 51: up to the Jack; an empty foundation takes the base rank, for 49
-// and 51 only while tableau pile i holds cards, for 51 of its bottom suit.
+// Up to the Jack; an empty foundation takes the base rank, with kNeedsTableau
+// only while tableau pile i holds cards, with kNeedsSuit of its bottom suit.
 template <bool kNeedsTableau, bool kNeedsSuit>
 bool UpBelowQueen(const BuildSituation& s) {
     if (s.TargetEmpty()) {
@@ -276,7 +261,7 @@ bool UpBelowQueen(const BuildSituation& s) {
     return IsOneUp(Top(s), Rank(s)) && Rank(s) != kQueen && Rank(s) != kKing;
 }
 
-// 47, 50, 52: down, and round from the Ace to the King, never a Queen; the
+// Down, and round from the Ace to the King, never a Queen; the
 // partner pile is tableau pile i - 8.
 template <bool kNeedsTableau, bool kNeedsSuit>
 bool DownNoQueen(const BuildSituation& s) {
@@ -289,14 +274,13 @@ bool DownNoQueen(const BuildSituation& s) {
     return IsOneDownWrapping(Top(s), Rank(s)) && Rank(s) != kQueen;
 }
 
-// 53: the other foundations open once the first is complete.
+// The other foundations open once the first is complete.
 bool UpAfterFirstFoundationComplete(const BuildSituation& s) {
     if (s.Index() != 0 && CardCount(s.Foundation(0)) != 13) return false;
     if (s.TargetEmpty()) return RankIsBase(s);
     return IsOneUpWrapping(Top(s), Rank(s));
 }
 
-// 54
 bool DownOrKingOnAce(const BuildSituation& s) {
     const int emptyRank = s.Rule(rule::kTableauEmpty + s.Index());
     if (s.TargetEmpty())
@@ -305,32 +289,28 @@ bool DownOrKingOnAce(const BuildSituation& s) {
     return s.Rule(rule::kTableauWrap + s.Index()) == 1 && Top(s) == kAce && RankIs(s, kKing);
 }
 
-// 57
 bool OneApartWrappingWhileStockEmpty(const BuildSituation& s) {
     return s.StockCount() == 0 && !s.TargetEmpty() && IsOneApartWrapping(Top(s), Rank(s));
 }
 
-// 68
 bool OneApartWrappingNotEmpty(const BuildSituation& s) {
     return !s.TargetEmpty() && IsOneApartWrapping(Top(s), Rank(s));
 }
 
-// 73
 bool RankOfPileNumber(const BuildSituation& s) {
     return Rank(s) == s.Index() + 1;
 }
 
-// 76
 bool AnyLowerRank(const BuildSituation& s) {
     return s.TargetEmpty() || Rank(s) < Top(s);
 }
 
-// 77: four cards of each rank, Aces first.
+// Four cards of each rank, Aces first.
 bool FourOfEachRank(const BuildSituation& s) {
     return Rank(s) == CardsOnFoundation(s) / 4 + 1;
 }
 
-// 83: a foundation is closed once its top card shows its own number;
+// A foundation is closed once its top card shows its own number;
 // foundation 6 only when full.
 bool DownClosedAtOwnRank(const BuildSituation& s) {
     if (s.TargetEmpty()) return false;
@@ -341,27 +321,25 @@ bool DownClosedAtOwnRank(const BuildSituation& s) {
     return IsOneDownWrapping(Top(s), Rank(s));
 }
 
-// 91
 bool StepRule(const BuildSituation& s) {
     return FollowsByStep(Top(s), Rank(s), FoundationStep(s.Context()));
 }
 
 // --- Same suit --------------------------------------------------------------
 
-// 5: the suit of the pile's bottom card, each rank after the foundation before.
+// The suit of the pile's bottom card, each rank after the foundation before.
 bool BottomSuitAfterPreviousFoundation(const BuildSituation& s) {
     if (s.Index() != 0 && !PileHoldsRank(s.Foundation(s.Index() - 1), Rank(s))) return false;
     if (s.TargetEmpty()) return RankIsBase(s);
     return SameSuit(s.Card(), BottomCard(s.TargetPile()));
 }
 
-// 23
 bool SameSuitUpWhileWasteEmpty(const BuildSituation& s) {
     if (s.WasteCount() > 0 || s.TargetEmpty()) return false;
     return SameSuitAsTop(s) && IsOneUp(Top(s), Rank(s));
 }
 
-// 25, and 61 with the turns at the ends
+// By twos in suit; the second check also turns at the ends.
 bool SameSuitByTwos(const BuildSituation& s) {
     if (s.TargetEmpty()) return EmptyPileAccepts(s);
     const int step = s.Query().direction == 1 ? 2 : -2;
@@ -373,7 +351,7 @@ bool SameSuitByTwosTurning(const BuildSituation& s) {
     return (Top(s) == kKing && RankIs(s, kTwo)) || (Top(s) == kQueen && RankIs(s, kAce));
 }
 
-// 29: up to thirteen cards, then a King, then back down.
+// Up to thirteen cards, then a King, then back down.
 bool SameSuitUpThenDown(const BuildSituation& s) {
     if (s.TargetEmpty()) return PassesBalancedBase(s.Context(), s.Card(), s.Query().emptyRule);
     if (!SameSuitAsTop(s)) return false;
@@ -383,7 +361,7 @@ bool SameSuitUpThenDown(const BuildSituation& s) {
     return IsOneDown(Top(s), Rank(s));
 }
 
-// 30: the first two cards set the direction of the pile.
+// The first two cards set the direction of the pile.
 bool SameSuitContinuingDirection(const BuildSituation& s) {
     if (s.TargetEmpty() || !SameSuitAsTop(s)) return false;
     if ((Top(s) == kKing && RankIs(s, kAce)) || (Top(s) == kAce && RankIs(s, kKing))) return false;
@@ -396,35 +374,31 @@ bool SameSuitContinuingDirection(const BuildSituation& s) {
     return IsOneApart(Top(s), Rank(s));
 }
 
-// 31
 bool SameSuitDown(const BuildSituation& s) {
     return !s.TargetEmpty() && SameSuitAsTop(s) && IsOneDown(Top(s), Rank(s));
 }
 
-// 32
 bool SameSuitUp(const BuildSituation& s) {
     return !s.TargetEmpty() && SameSuitAsTop(s) && IsOneUp(Top(s), Rank(s));
 }
 
-// 41
 bool SameSuitByTwosRoundTheSuit(const BuildSituation& s) {
     if (s.TargetEmpty())
         return RankIsBase(s) && PassesRowOfFourSuits(s.Context(), s.Card(), s.Index(), false);
     return SameSuitAsTop(s) && (Rank(s) == Top(s) + 2 || (Top(s) + 2) % 13 == Rank(s));
 }
 
-// 42: a King waits for the King of the partner foundation six places on.
+// A King waits for the King of the partner foundation six places on.
 bool SameSuitUpKingAfterPartner(const BuildSituation& s) {
     if (!SameSuitUp(s)) return false;
     return !RankIs(s, kKing) || FoundationTopRank(s, s.Index() + 6) == kKing;
 }
 
-// 43
 bool SameSuitUpByTwo(const BuildSituation& s) {
     return SameSuitAsTop(s) && Rank(s) == Top(s) + 2;
 }
 
-// 55: the waste must be played first.
+// The waste must be played first.
 bool SameColourUpWithWasteCard(const BuildSituation& s) {
     if (s.WasteCount() > 1) return false;
     if (s.WasteCount() == 1 && s.Card() != s.WasteCard()) return false;
@@ -435,12 +409,11 @@ bool SameColourUpWithWasteCard(const BuildSituation& s) {
     return SameColour(s.Card(), s.Top()) && IsOneUp(Top(s), Rank(s));
 }
 
-// 56
 bool SameRankOnTop(const BuildSituation& s) {
     return !s.TargetEmpty() && Rank(s) == Top(s);
 }
 
-// 58, 64: Aces open foundations 0 and 1, Kings 2 and 3, in colour groups;
+// Aces open foundations 0 and 1, Kings 2 and 3, in colour groups;
 // while the stock lasts, tableau piles 5-8 feed one foundation each.
 bool FourFoundationsUpAndDown(const BuildSituation& s) {
     const int from = SourceTableauNumber(s);
@@ -456,7 +429,7 @@ bool FourFoundationsUpAndDown(const BuildSituation& s) {
                                                                : IsOneDown(Top(s), Rank(s));
 }
 
-// 62 (family 30): Jacks and Kings open foundations while their partner card
+// Companions only: Jacks and Kings open foundations while their partner card
 // (the Ace, the Queen of the suit) lies on top of the tableau or the waste.
 bool PartnerOpensFoundation(const BuildSituation& s, int partnerRank) {
     const GameContext& ctx = s.Context();
@@ -478,14 +451,13 @@ bool CourtCardsOpenFoundations(const BuildSituation& s) {
     return SameSuitAsTop(s) && IsOneDown(Top(s), Rank(s));
 }
 
-// 78
 bool SameSuitUpAnyAceOnKing(const BuildSituation& s) {
     if (s.TargetEmpty()) return RankIs(s, kAce);
     if (Top(s) == kKing) return RankIs(s, kAce);
     return SameSuitAsTop(s) && IsOneUp(Top(s), Rank(s));
 }
 
-// 79: the thirteenth card of each foundation comes from its own reserve.
+// The thirteenth card of each foundation comes from its own reserve.
 bool UpWithThirteenthFromReserve(const BuildSituation& s) {
     const bool thirteenth = CardsOnFoundation(s) == 12;
     if (thirteenth && !FromReserveNumber(s, s.Index())) return false;
@@ -494,7 +466,7 @@ bool UpWithThirteenthFromReserve(const BuildSituation& s) {
     return IsOneUpWrapping(Top(s), Rank(s));
 }
 
-// 80, 81: an empty partner pile takes anything, a started one builds by suit
+// An empty partner pile takes anything, a started one builds by suit
 // either way round the suit; never a card straight from the tableau.
 template <bool kPartnerIsReserve>
 bool SameSuitBesidePartner(const BuildSituation& s) {
@@ -506,7 +478,7 @@ bool SameSuitBesidePartner(const BuildSituation& s) {
     return holds && SameSuitAsTop(s) && IsOneApartWrapping(Top(s), Rank(s));
 }
 
-// 86, 87: suits follow the cycle hearts, clubs, diamonds, spades.
+// Suits follow the cycle hearts, clubs, diamonds, spades.
 bool FollowsSuitCycle(const BuildSituation& s) {
     return SuitIndex(s.Card()) == NextSuitInCycle(SuitIndex(s.Top()));
 }
@@ -521,7 +493,6 @@ bool DownInSuitCycle(const BuildSituation& s) {
 
 // --- Rows filled from the waste ---------------------------------------------
 
-// 38
 bool KingOpensRow(const BuildSituation& s) {
     if (s.WasteCount() > 0) return WasteRowAccepts(s, kKing);
     if (s.TargetEmpty()) return RankIs(s, kKing);
@@ -531,7 +502,6 @@ bool KingOpensRow(const BuildSituation& s) {
     return false;
 }
 
-// 45
 bool KingOpensRowDown(const BuildSituation& s) {
     if (s.WasteCount() > 0) return WasteRowAccepts(s, kKing);
     if (s.TargetEmpty()) return RankIs(s, kKing);
@@ -539,7 +509,6 @@ bool KingOpensRowDown(const BuildSituation& s) {
     return CardCount(s.TargetPile()) == 1 || IsOneDown(Top(s), Rank(s));
 }
 
-// 48
 bool QueenOpensRow(const BuildSituation& s) {
     if (s.WasteCount() > 0) return WasteRowAccepts(s, kQueen);
     if (s.TargetEmpty()) return RankIs(s, kQueen);
@@ -559,102 +528,100 @@ bool JokerFoundationOpenedByJoker(const BuildSituation& s) {
 
 // --- The table ----------------------------------------------------------------
 
-constexpr int kHighestCode = 91;
-
 constexpr std::pair<int, Check> kChecks[] = {
-    {0, GenericSameSuit},
-    {1, GenericSameColour},
-    {3, GenericAlternatingColours},
-    {4, Nothing},
-    {5, BottomSuitAfterPreviousFoundation},
-    {6, OnlyEmptyByEmptyRule},
-    {7, EmptyWhileStockEmpty},
-    {11, SameSuitNoQueenOnKingOrJack},
-    {12, Anything},
-    {14, RankStep<2>},
-    {15, RankStep<3>},
-    {16, RankStep<4>},
-    {17, NotFromTableau},
-    {18, TableauCardsOnlyToEmptyTableau},
-    {19, NeitherFromTableauNorReserve},
-    {20, UpWrappingFromAce},
-    {21, GenericOtherSuit},
-    {23, SameSuitUpWhileWasteEmpty},
-    {24, SameSuitNoQueenKingPair},
-    {25, SameSuitByTwos},
-    {26, OneApartWhileTableauShort},
-    {27, AlternatingNotFromReserve},
-    {28, OneApartTurningAtEnds},
-    {29, SameSuitUpThenDown},
-    {30, SameSuitContinuingDirection},
-    {31, SameSuitDown},
-    {32, SameSuitUp},
-    {33, NotFromTableauOntoShortPile},
-    {34, DownAnySuit},
-    {35, OneApartWrapping},
-    {36, DownWrappingAfterPreviousFoundation},
-    {37, DoublingRanks},
-    {38, KingOpensRow},
-    {39, UpFromAceBelowQueen},
-    {40, DealCounterRank},
-    {41, SameSuitByTwosRoundTheSuit},
-    {42, SameSuitUpKingAfterPartner},
-    {43, SameSuitUpByTwo},
-    {44, UpFromAceBelowKing},
-    {45, KingOpensRowDown},
-    {46, UpBelowQueen<false, false>},
-    {47, DownNoQueen<false, false>},
-    {48, QueenOpensRow},
-    {49, UpBelowQueen<true, false>},
-    {50, DownNoQueen<true, false>},
-    {51, UpBelowQueen<true, true>},
-    {52, DownNoQueen<true, true>},
-    {53, UpAfterFirstFoundationComplete},
-    {54, DownOrKingOnAce},
-    {55, SameColourUpWithWasteCard},
-    {56, SameRankOnTop},
-    {57, OneApartWrappingWhileStockEmpty},
-    {58, FourFoundationsUpAndDown},
-    {60, SameSuitOneApartTurningAtEnds},
-    {61, SameSuitByTwosTurning},
-    {62, CourtCardsOpenFoundations},
-    {63, SameSuitSplitInFirstPass},
-    {64, FourFoundationsUpAndDown},
-    {67, EmptyTableauNotFromTableau},
-    {68, OneApartWrappingNotEmpty},
-    {69, EmptyTableauOnly},
-    {70, GridNeighbourIntoEmpty},
-    {71, GridJumpIntoEmpty},
-    {72, JokerFoundation},
-    {73, RankOfPileNumber},
-    {75, JokerFoundationOpenedByJoker},
-    {76, AnyLowerRank},
-    {77, FourOfEachRank},
-    {78, SameSuitUpAnyAceOnKing},
-    {79, UpWithThirteenthFromReserve},
-    {80, SameSuitBesidePartner<false>},
-    {81, SameSuitBesidePartner<true>},
-    {82, GenericAfterStockAndWaste},
-    {83, DownClosedAtOwnRank},
-    {86, UpInSuitCycle},
-    {87, DownInSuitCycle},
-    {91, StepRule},
+    {building::kSameSuit, GenericSameSuit},
+    {building::kSameColour, GenericSameColour},
+    {building::kAlternateColours, GenericAlternatingColours},
+    {building::kNoCard, Nothing},
+    {building::kBottomSuitAfterPreviousFoundation, BottomSuitAfterPreviousFoundation},
+    {building::kEmptyPileOnly, OnlyEmptyByEmptyRule},
+    {building::kEmptyWhileStockEmpty, EmptyWhileStockEmpty},
+    {building::kSameSuitNoQueenOnKingOrJack, SameSuitNoQueenOnKingOrJack},
+    {building::kAnything, Anything},
+    {building::kRankStepTwo, RankStep<2>},
+    {building::kRankStepThree, RankStep<3>},
+    {building::kRankStepFour, RankStep<4>},
+    {building::kNotFromTableau, NotFromTableau},
+    {building::kTableauCardsOnlyToEmpty, TableauCardsOnlyToEmptyTableau},
+    {building::kNeitherFromTableauNorReserve, NeitherFromTableauNorReserve},
+    {building::kUnlimitedLength, UpWrappingFromAce},
+    {building::kOtherSuit, GenericOtherSuit},
+    {building::kSameSuitUpWhileWasteEmpty, SameSuitUpWhileWasteEmpty},
+    {building::kSameSuitNoQueenKingPair, SameSuitNoQueenKingPair},
+    {building::kSameSuitByTwos, SameSuitByTwos},
+    {building::kOneApartWhileShort, OneApartWhileTableauShort},
+    {building::kAlternateColoursNotFromReserve, AlternatingNotFromReserve},
+    {building::kOneApartTurningAtEnds, OneApartTurningAtEnds},
+    {building::kTurningAtThirteen, SameSuitUpThenDown},
+    {building::kSameSuitContinuingDirection, SameSuitContinuingDirection},
+    {building::kSameSuitDown, SameSuitDown},
+    {building::kSameSuitUp, SameSuitUp},
+    {building::kNotFromTableauOntoShortPile, NotFromTableauOntoShortPile},
+    {building::kSingleCardsOnly, DownAnySuit},
+    {building::kOneApartWrapping, OneApartWrapping},
+    {building::kDownWrappingAfterPreviousFoundation, DownWrappingAfterPreviousFoundation},
+    {building::kDoublingRanks, DoublingRanks},
+    {building::kKingOpensRow, KingOpensRow},
+    {building::kUpFromAceBelowQueen, UpFromAceBelowQueen},
+    {building::kDealCounterRank, DealCounterRank},
+    {building::kSameSuitByTwosRoundTheSuit, SameSuitByTwosRoundTheSuit},
+    {building::kSameSuitUpKingAfterPartner, SameSuitUpKingAfterPartner},
+    {building::kSameSuitUpByTwo, SameSuitUpByTwo},
+    {building::kUpFromAceBelowKing, UpFromAceBelowKing},
+    {building::kKingOpensRowDown, KingOpensRowDown},
+    {building::kUpToJack, UpBelowQueen<false, false>},
+    {building::kDownNoQueen, DownNoQueen<false, false>},
+    {building::kQueenOpensRow, QueenOpensRow},
+    {building::kUpToJackWhileTableauHolds, UpBelowQueen<true, false>},
+    {building::kDownNoQueenWhilePartnerHolds, DownNoQueen<true, false>},
+    {building::kUpToJackInBottomSuit, UpBelowQueen<true, true>},
+    {building::kDownNoQueenInPartnerSuit, DownNoQueen<true, true>},
+    {building::kUpAfterFirstFoundationComplete, UpAfterFirstFoundationComplete},
+    {building::kDownOrKingOnAce, DownOrKingOnAce},
+    {building::kSameColourUpWithWasteCard, SameColourUpWithWasteCard},
+    {building::kSameRank, SameRankOnTop},
+    {building::kOneApartWrappingWhileStockEmpty, OneApartWrappingWhileStockEmpty},
+    {building::kFourFoundationsAce, FourFoundationsUpAndDown},
+    {building::kSameSuitOneApartTurningAtEnds, SameSuitOneApartTurningAtEnds},
+    {building::kSameSuitByTwosTurning, SameSuitByTwosTurning},
+    {building::kCourtCardsOpenFoundations, CourtCardsOpenFoundations},
+    {building::kSameSuitSplitInFirstPass, SameSuitSplitInFirstPass},
+    {building::kFourFoundationsKing, FourFoundationsUpAndDown},
+    {building::kEmptyNotFromTableau, EmptyTableauNotFromTableau},
+    {building::kOneApartWrappingNotEmpty, OneApartWrappingNotEmpty},
+    {building::kRowOfTen, EmptyTableauOnly},
+    {building::kGridNeighbourIntoEmpty, GridNeighbourIntoEmpty},
+    {building::kGridJumpIntoEmpty, GridJumpIntoEmpty},
+    {building::kJokerFoundation, JokerFoundation},
+    {building::kRankOfPileNumber, RankOfPileNumber},
+    {building::kJokerFoundationOpenedByJoker, JokerFoundationOpenedByJoker},
+    {building::kAnyLowerRank, AnyLowerRank},
+    {building::kFourOfEachRank, FourOfEachRank},
+    {building::kSameSuitUpAnyAceOnKing, SameSuitUpAnyAceOnKing},
+    {building::kThirteenthFromReserve, UpWithThirteenthFromReserve},
+    {building::kPartnerTableauPile, SameSuitBesidePartner<false>},
+    {building::kPartnerPile, SameSuitBesidePartner<true>},
+    {building::kAfterStockAndWaste, GenericAfterStockAndWaste},
+    {building::kDownClosedAtOwnRank, DownClosedAtOwnRank},
+    {building::kUpInSuitCycle, UpInSuitCycle},
+    {building::kDownInSuitCycle, DownInSuitCycle},
+    {building::kFoundationStep, StepRule},
 };
 
-constexpr std::array<Check, kHighestCode + 1> MakeCheckTable() {
-    std::array<Check, kHighestCode + 1> table{};
+constexpr std::array<Check, building::kHighest + 1> MakeCheckTable() {
+    std::array<Check, building::kHighest + 1> table{};
     table.fill(GenericAnySuit);
     for (const auto& [code, check] : kChecks) table[static_cast<std::size_t>(code)] = check;
     return table;
 }
 
-constexpr std::array<Check, kHighestCode + 1> kCheckByCode = MakeCheckTable();
+constexpr std::array<Check, building::kHighest + 1> kCheckByCode = MakeCheckTable();
 
 }  // namespace
 
 bool BuildingCodeAccepts(const BuildSituation& s) {
     const int code = s.Query().buildingCode;
-    if (code < 0 || code > kHighestCode) return GenericAnySuit(s);
+    if (code < 0 || code > building::kHighest) return GenericAnySuit(s);
     return kCheckByCode[static_cast<std::size_t>(code)](s);
 }
 

@@ -5,6 +5,7 @@
 #include "engine/foundation_tests.h"
 #include "engine/move_execution.h"
 #include "engine/table_queries.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 #include "model/sound_events.h"
 #include "model/table_layout.h"
@@ -18,9 +19,6 @@ constexpr int kSequenceLength = 13;
 constexpr int kAnySuitSequence = 82;
 constexpr int kSuitSequence = 83;
 constexpr int kAscendingSuitSequence = 95;
-
-constexpr int kSameSuitBuilding = 0;
-constexpr int kAlternateColourBuilding = 3;
 
 bool IsSequenceRule(int emptyRule) {
     return emptyRule == kAnySuitSequence || emptyRule == kSuitSequence ||
@@ -47,9 +45,9 @@ bool SuitsFit(const GameContext& ctx, int emptyRule, int tableau, CardNumber low
               CardNumber upper) {
     if (emptyRule != kAnySuitSequence) return SuitIndex(lower) == SuitIndex(upper);
     switch (ctx.rules[rule::kTableauBuilding + tableau]) {
-        case kSameSuitBuilding:
+        case building::kSameSuit:
             return SuitIndex(lower) == SuitIndex(upper);
-        case kAlternateColourBuilding:
+        case building::kAlternateColours:
             return IsRed(lower) != IsRed(upper);
         default:
             return true;

@@ -14,6 +14,13 @@
 
 namespace vis {
 
+// Whether this build carries the guard; the guard's own test needs it.
+#ifndef NDEBUG
+inline constexpr bool kConsistencyGuarded = true;
+#else
+inline constexpr bool kConsistencyGuarded = false;
+#endif
+
 class ConsistencyGuard {
 public:
 #ifndef NDEBUG

@@ -17,9 +17,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kRowOfTenBuilding = 69;
-constexpr int kJumpBuilding = 71;
-
 constexpr int kRowLength = 10;
 constexpr int kRemainderFirst = 10;  // tableau piles 10-24 hold the rest of the deal
 constexpr int kRemainderLast = 24;
@@ -179,7 +176,9 @@ void TurnClockPile(GameContext& ctx, int tableau) {
 }
 
 int CellToBeJumped(const GameContext& ctx, CardNumber card, int target) {
-    if (target < 0 || target >= kFilaPileCount || Building(ctx, target) != kJumpBuilding) return -1;
+    if (target < 0 || target >= kFilaPileCount ||
+        Building(ctx, target) != building::kGridJumpIntoEmpty)
+        return -1;
     return JumpedCell(ctx, card, target);
 }
 
@@ -210,7 +209,7 @@ void AfterTableauMove(GameContext& ctx, PlayHooks& hooks, const CardOrigin& orig
 
     const Family family = FamilyOf(ctx.rules[rule::kFamily]);
     if (family == Family::kFourOfAKind) DiscardFourOfAKind(ctx, hooks, target);
-    if (Building(ctx, target) == kRowOfTenBuilding && Building(ctx, 0) == kRowOfTenBuilding)
+    if (Building(ctx, target) == building::kRowOfTen && Building(ctx, 0) == building::kRowOfTen)
         ClearRowOfTen(ctx, hooks);
     if (jumpedCell >= 0) RemoveJumpedCard(ctx, jumpedCell);
     if (family == Family::kMemoryForgetMeNot && FirstTenHoldCards(ctx)) hooks.FinishMemoryGame(ctx);

@@ -3,6 +3,7 @@
 #include "engine/card_location.h"
 #include "engine/rank_relations.h"
 #include "engine/table_queries.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 
 namespace vis {
@@ -49,7 +50,9 @@ bool PassesBalancedBase(const GameContext& ctx, CardNumber card, int emptyRule) 
     }
     const int mostPerColour = foundations / 2;
     if (red > mostPerColour || black > mostPerColour) return false;
-    const bool suitsOnce = emptyRule == 84 || emptyRule == 85 || emptyRule == 90;
+    const bool suitsOnce = emptyRule == empty_pile::kBalancedKing ||
+                           emptyRule == empty_pile::kBalancedAceToo ||
+                           emptyRule == empty_pile::kBalancedTwo;
     return !(suitsOnce && suitRepeated);
 }
 

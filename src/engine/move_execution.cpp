@@ -23,9 +23,6 @@ namespace {
 
 constexpr int kStockGroupLines = 3;
 constexpr int kFillDone = 2;
-// Foundation building codes whose jokers stand in for real cards.
-constexpr int kJokerFoundation = 72;
-constexpr int kJokerFoundationOpenedByJoker = 75;
 
 enum class TargetKind {
     kNothing,
@@ -119,8 +116,7 @@ void AfterFoundationMove(GameContext& ctx, PlayHooks& hooks, CardNumber card,
     else
         PlaySoundEvent(ctx.ui, ctx.state, "Foundation", field::kSoundsFoundation);
     if (ctx.rules[rule::kSortedFoundations] == 1) ReorderFoundation(ctx, foundation);
-    const int firstCode = ctx.rules[rule::kFoundationBuilding];
-    if (firstCode == kJokerFoundation || firstCode == kJokerFoundationOpenedByJoker)
+    if (building::IsJokerFoundation(ctx.rules[rule::kFoundationBuilding]))
         hooks.HandOnJoker(ctx, foundation, card);
     if (ctx.game.foundationHighlightStyle != 0) ctx.ui.HighlightFoundation(foundation);
 }

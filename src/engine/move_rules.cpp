@@ -15,8 +15,6 @@ namespace {
 
 constexpr int kDropsPerGateOpening = 20;
 
-constexpr int kMostCardsUnderCode20 = 52;
-
 // In the drop-gate family, tableau cards go home only while the waste is
 // empty or the drops onto the tableau have just reached a multiple of 20.
 bool DropGateOpen(const GameContext& ctx, CardNumber card, std::optional<PileRef> from) {
@@ -67,7 +65,7 @@ bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index,
     const bool lengthFree =
         code == building::kUnlimitedLength || code == building::kTurningAtThirteen;
     if (!lengthFree && cards >= ctx.rules[rule::kFoundationMaxCards]) return false;
-    if (code == building::kUnlimitedLength && cards >= kMostCardsUnderCode20) return false;
+    if (code == building::kUnlimitedLength && cards >= building::kMostCardsUnlimited) return false;
     const int base = ctx.rules[rule::kFoundationBase + index];
     return CanBuildOn(ctx, {
                                .top = TopCardOrAbsent(pile),

@@ -72,7 +72,6 @@ void SendBack(GameContext& ctx, CardNumber card) {
 
 void ClearDrag(GameContext& ctx) {
     ctx.game.draggedCard = 0;
-    ctx.game.liftedRunTop = 0;
     if (ctx.game.pointer.lifted) ctx.ui.EndDrag();
     ctx.game.pointer.lifted = false;
 }

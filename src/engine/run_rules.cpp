@@ -8,6 +8,7 @@
 #include "engine/move_rules.h"
 #include "engine/rank_relations.h"
 #include "engine/table_queries.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 
 namespace vis {
@@ -53,7 +54,8 @@ BuildQuery RunPairQuery(const GameContext& ctx, int index, bool run, int locatio
         .emptyRule = ctx.rules[rule::kTableauEmpty + index],
         .baseRank = ctx.rules[rule::kFoundationBase],
         .direction = ctx.rules[rule::kTableauDirection + index],
-        .buildingCode = check == kRunByBuildingCode ? ctx.rules[rule::kTableauBuilding + index] : 0,
+        .buildingCode = check == kRunByBuildingCode ? ctx.rules[rule::kTableauBuilding + index]
+                                                    : building::kSameSuit,
         .toFoundation = false,
         .wraps = ctx.rules[rule::kTableauWrap + index] > 0,
         .index = index,

@@ -19,10 +19,6 @@ constexpr int kHoldSilently = 1;  // ConfirmSaveAndExitType
 // Every held name, 00 to 99, can be tried once.
 constexpr int kMostHeldFiles = 100;
 
-std::string Pref(const GameContext& ctx, std::string_view key, std::string_view fallback) {
-    return ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, key, fallback);
-}
-
 CloseDecision Cancelled(GameContext& ctx) {
     ctx.flags[Flag::kHoldAndExitRequested] = false;
     ctx.game.closeAfterAnimation = false;
@@ -58,14 +54,17 @@ CloseDecision QueryClose(GameContext& ctx) {
         ctx.game.closeAfterAnimation = true;
         return CloseDecision::kCloseAfterAnimation;
     }
-    if (Pref(ctx, "ConfirmQuit", "N") == "Y" && !ctx.ui.Confirm("Exit Vistrane 2000?"))
+    if (ReadPreference(ctx.state, pref_key::kConfirmQuit, "N") == "Y" &&
+        !ctx.ui.Confirm("Exit Vistrane 2000?"))
         return Cancelled(ctx);
     if (!ctx.flags[Flag::kGameInProgress] || !ctx.ui.IsCommandGroupEnabled(CommandGroup::kSaving))
         return CloseDecision::kClose;
     if (ctx.flags[Flag::kHoldAndExitRequested])
         return HoldGame(ctx) ? CloseDecision::kClose : Cancelled(ctx);
-    if (Pref(ctx, "ConfirmSaveAndExit", "N") == "Y") return CloseDecision::kAskHoldOrExit;
-    if (ParseIntOr(Pref(ctx, "ConfirmSaveAndExitType", "0"), 0) == kHoldSilently)
+    if (ReadPreference(ctx.state, pref_key::kConfirmSaveAndExit, "N") == "Y")
+        return CloseDecision::kAskHoldOrExit;
+    if (ParseIntOr(ReadPreference(ctx.state, pref_key::kConfirmSaveAndExitType, "0"), 0) ==
+        kHoldSilently)
         return HoldGame(ctx) ? CloseDecision::kClose : Cancelled(ctx);
     return CloseDecision::kClose;
 }

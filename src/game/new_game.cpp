@@ -99,7 +99,6 @@ void ClearPlayState(MainGame& game) {
     game.pointer = PointerState{};
     game.stockPressed = false;
     game.singleCardMove = true;
-    game.liftedRunTop = 0;
     game.draggedCard = 0;
     game.fillCounter = 0;
     game.attemptCounter = 0;
@@ -162,9 +161,9 @@ void RunAutoplayAfterDeal(GameContext& ctx, NewGameHooks& hooks) {
 
 void PersistGame(GameContext& ctx, const GameRequest& request) {
     const auto config = ConfigFilePath(ctx.state);
-    WritePrefInt(config, kPreferenceSection, "Game", request.number);
-    WritePref(config, kPreferenceSection, "Game_Name", request.name);
-    WritePrefInt(config, kPreferenceSection, "Game_TreeNum", kOpenAllGamesFolder);
+    WritePrefInt(config, kPreferenceSection, pref_key::kGame, request.number);
+    WritePref(config, kPreferenceSection, pref_key::kGameNameAsWritten, request.name);
+    WritePrefInt(config, kPreferenceSection, pref_key::kGameTreeNum, kOpenAllGamesFolder);
 }
 
 }  // namespace
@@ -264,7 +263,8 @@ bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request
     }
     if (changedPlayer) {
         ctx.state.Set(field::kPlayer, request.player);
-        WritePref(ConfigFilePath(ctx.state), kPreferenceSection, kUserDefaultKey, request.player);
+        WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kUserDefault,
+                  request.player);
         ctx.ui.UpdateCaption();
     }
     if (changedGame || ctx.game.smallScreenState == kScreenAfterStartUp)

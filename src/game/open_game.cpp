@@ -156,8 +156,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
     if (changedGame) ctx.game.smallScreenState = kScreenNotChecked;
     state.SetZeroPadded(field::kGameNumber, saved.game);
     state.Set(field::kGameName, name);
-    state.Set(field::kShowTime,
-              ReadPref(ConfigFilePath(state), kPreferenceSection, "Show_Time", "Y"));
+    state.Set(field::kShowTime, ReadPreference(state, pref_key::kShowTime, "Y"));
     state.Set(field::kPlayer, player);
     state.Set(field::kDealNumber,
               TrimRight(std::string_view(saved.dealNumber).substr(0, kDealDigits)));

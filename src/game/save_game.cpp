@@ -62,13 +62,12 @@ void RemoveFileQuietly(const std::filesystem::path& file) {
 }
 
 std::filesystem::path SaveFolder(const GameContext& ctx) {
-    const std::string folder =
-        ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, kDirSaveKey, "");
+    const std::string folder = ReadPreference(ctx.state, pref_key::kDirSave, "");
     return folder;
 }
 
 void RememberSaveFolder(const GameContext& ctx, const std::filesystem::path& file) {
-    WritePref(ConfigFilePath(ctx.state), kPreferenceSection, kDirSaveKey,
+    WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kDirSave,
               file.parent_path().string());
 }
 

@@ -14,8 +14,6 @@ enum class SaveMode {
     kHeldGame = 3,    // the first free "DATA\Stat_eNN.dat"
 };
 
-inline constexpr std::string_view kDirSaveKey = "Dir_Save";
-
 // The folder the save and open dialogs start in: `Dir_Save`, the folder of
 // the last game saved or opened; empty before the first, and the dialogs
 // then start in the player's documents folder (an installed program's

@@ -9,6 +9,7 @@
 #include "model/config_file.h"
 #include "model/game_context.h"
 #include "model/games_file.h"
+#include "model/preference_keys.h"
 #include "model/program_paths.h"
 #include "model/text.h"
 #include "records/player_name.h"
@@ -95,7 +96,7 @@ void LoadPreferences(GameContext& ctx, const DefaultContext& defaults) {
     const auto config = ConfigFilePath(ctx.state);
     DefaultContext context = defaults;
     context.cardsAnimate =
-        ReadPref(config, kPreferenceSection, "Cards_Animate", "Y") == std::string_view("Y");
+        ReadPref(config, kPreferenceSection, pref_key::kCardsAnimate, "Y") == std::string_view("Y");
     for (const PreferenceKey& key : PreferenceKeys()) {
         if (!key.field) continue;
         const std::string fallback = DefaultValue(key, context);
@@ -111,7 +112,7 @@ void LoadPreferences(GameContext& ctx, const DefaultContext& defaults) {
         }
     }
     ctx.game.foundationHighlightStyle = static_cast<std::int16_t>(
-        ReadPrefInt(config, kPreferenceSection, "HighLights_Foundations_Mark", 0));
+        ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsMark, 0));
     ctx.state.Set(field::kScoringScheme, kScoringScheme);
     // Values older configurations may hold that the drawing cannot use.
     if (ctx.state.GetInt(field::kBackCard, 0) == 0) ctx.state.Set(field::kBackCard, "001");
@@ -124,9 +125,10 @@ void LoadPreferences(GameContext& ctx, const DefaultContext& defaults) {
 void EnsureFirstRunPlayers(GameContext& ctx) {
     const auto config = ConfigFilePath(ctx.state);
     std::vector<std::string> refused;
-    const std::string current = ReadPref(config, kPreferenceSection, kUserDefaultKey, "");
+    const std::string current = ReadPref(config, kPreferenceSection, pref_key::kUserDefault, "");
     if (!current.empty() && !IsStorablePlayerName(current)) {
-        refused.push_back(PlayerNameProblem(current) + " (" + std::string(kUserDefaultKey) + ")");
+        refused.push_back(PlayerNameProblem(current) + " (" + std::string(pref_key::kUserDefault) +
+                          ")");
         ctx.state.Set(field::kPlayer, "");
     }
     std::vector<std::string> players;
@@ -154,11 +156,11 @@ void EnsureFirstRunPlayers(GameContext& ctx) {
             return ToUpperAscii(a) < ToUpperAscii(b);
         });
         ctx.state.Set(field::kPlayer, players.front());
-        WritePref(config, kPreferenceSection, kUserDefaultKey, players.front());
+        WritePref(config, kPreferenceSection, pref_key::kUserDefault, players.front());
         return;
     }
     ctx.state.Set(field::kPlayer, kFirstPlayer);
-    WritePref(config, kPreferenceSection, kUserDefaultKey, kFirstPlayer);
+    WritePref(config, kPreferenceSection, pref_key::kUserDefault, kFirstPlayer);
     for (std::size_t i = 0; i < kFirstPlayers.size() && i < freeKeys.size(); ++i)
         WritePref(config, kUsersSection, UserKey(freeKeys[i]), kFirstPlayers[i]);
 }

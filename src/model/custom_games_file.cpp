@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/families.h"
 #include "model/game_context.h"
 #include "model/games_file.h"
 #include "model/program_paths.h"
@@ -148,8 +149,8 @@ AllowedSettings CustomizableSettings(const GameContext& ctx, int game) {
     settings.cardsPerPress = allowed(rule::kCustomCardsPerPress, generic);
     settings.redeals = allowed(rule::kCustomRedeals, generic);
     settings.tableauSpaces =
-        allowed(rule::kCustomTableauSpaces,
-                rule(rule::kSelectionGame) == 0 && rule(rule::kTableauBuilding) != 4);
+        allowed(rule::kCustomTableauSpaces, rule(rule::kSelectionGame) == 0 &&
+                                                rule(rule::kTableauBuilding) != building::kNoCard);
     return settings;
 }
 

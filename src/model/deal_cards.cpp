@@ -3,7 +3,6 @@
 #include <optional>
 
 #include "model/deal_cards_arrangements.h"
-#include "model/deal_cards_codes.h"
 #include "model/deal_cards_families.h"
 #include "model/deal_cards_list.h"
 #include "model/deal_cards_play_home.h"
@@ -16,8 +15,6 @@
 namespace vis {
 
 namespace {
-
-using namespace deal_code;
 
 constexpr int kRanks = 13;
 constexpr int kKing = 13;
@@ -73,38 +70,39 @@ std::optional<CardNumber> StartCard(const GameContext& ctx, const DealList& list
         return card != 0 ? std::optional(card) : std::nullopt;
     };
     switch (code) {
-        case kNoStartCard:
-        case kAcesFromTableau:
-        case kBaseOfFirstFoundation:
+        case foundation_start::kNone:
+        case foundation_start::kAcesFromTableau:
+        case foundation_start::kBaseOfFirstFoundation:
             return std::nullopt;
-        case kFirstCardSuitsOn: {
+        case foundation_start::kFirstCardSuitsOn: {
             if (list.IsEmpty()) return std::nullopt;
             const int deck = ctx.rules[rule::kDeckSize];
             const CardNumber card = list.First() + (foundation + 1) * kRanks;
             return card > deck ? (card - 1) % deck + 1 : card;
         }
-        case kAcesHomeAll:
-        case kAcesHomeOwnPile:
+        case foundation_start::kAcesHomeAll:
+        case foundation_start::kAcesHomeOwnPile:
             return foundation * kRanks + 1;
-        case kKingsAndAcesHome:
+        case foundation_start::kKingsAndAcesHome:
             return foundation <= 3 ? (foundation + 1) * kRanks : (foundation - 4) * kRanks + 1;
-        case kFirstCard:
+        case foundation_start::kFirstCard:
             return orNone(list.First());
-        case kFirstOfNewSuit:
+        case foundation_start::kFirstOfNewSuit:
             return orNone(FirstOfNewSuit(ctx, list, foundation));
         default:
             break;
     }
-    if (code >= kFirstOfRankLow && code <= kFirstOfRankHigh)
-        return orNone(
-            list.FindFirst([&](CardNumber c) { return RankOf(c) == code - kFirstOfRankLow + 1; }));
-    if (code >= kCardNumberBase) return code - kCardNumberBase;
+    if (code >= foundation_start::kFirstOfRankLow && code <= foundation_start::kFirstOfRankHigh)
+        return orNone(list.FindFirst([&](CardNumber c) {
+            return RankOf(c) == code - foundation_start::kFirstOfRankLow + 1;
+        }));
+    if (code >= foundation_start::kCardNumberBase) return code - foundation_start::kCardNumberBase;
     return foundation * kRanks + code;
 }
 
 void PlaceFoundationStartCards(GameContext& ctx, DealList& list) {
     for (int j = 0; j < UsedFoundations(ctx); ++j) {
-        if (ctx.rules[rule::kFoundationStart + j] == kBaseOfFirstFoundation) {
+        if (ctx.rules[rule::kFoundationStart + j] == foundation_start::kBaseOfFirstFoundation) {
             ctx.rules.Set(rule::kFoundationBase + j, ctx.rules[rule::kFoundationBase]);
             continue;
         }
@@ -117,7 +115,7 @@ void PlaceFoundationStartCards(GameContext& ctx, DealList& list) {
 void PlaceSecondWasteStartCard(GameContext& ctx, DealList& list) {
     int card = ctx.rules[rule::kSecondWasteCard];
     if (card == 0) return;
-    if (card > kCardNumberBase) card -= kCardNumberBase;
+    if (card > foundation_start::kCardNumberBase) card -= foundation_start::kCardNumberBase;
     PlaceChosenCard(ctx, list, kSecondWaste, card);
 }
 
@@ -175,21 +173,21 @@ void SetAllBases(GameRules& rules, int base) {
 void TakeBasesFromDeal(GameContext& ctx, DealList& list) {
     const int foundations = UsedFoundations(ctx);
     switch (ctx.rules[rule::kBasesFromDeal]) {
-        case kBaseFromOneCard: {
+        case bases_from_deal::kFromOneCard: {
             const CardNumber card = list.First();
             if (card == 0) return;
             DealFaceUp(ctx, list, Foundation(0), 1);
             SetAllBases(ctx.rules, card >= kFirstJoker ? kJokerBase : RankOf(card));
             return;
         }
-        case kBaseOneCardEach:
+        case bases_from_deal::kOneCardEach:
             for (int k = 0; k < foundations; ++k) {
                 DealFaceUp(ctx, list, Foundation(k), 1);
                 if (!ctx.piles.dest[0].empty())
                     ctx.rules.Set(rule::kFoundationBase + k, RankOf(BottomCard(ctx.piles.dest[0])));
             }
             return;
-        case kBaseAboveReserves:
+        case bases_from_deal::kAboveReserves:
             // An empty reserve has no bottom card to go by: its foundation
             // keeps the base it was loaded with.
             for (int k = 0; k < foundations && k < kAppoggPileCount; ++k) {
@@ -212,12 +210,12 @@ void ResolveFillBelowFirstBase(GameRules& rules) {
 
 void RunPostDealMoves(GameContext& ctx, DealEngine& engine) {
     switch (ctx.rules[rule::kFoundationStart]) {
-        case kAcesHomeAll:
-        case kAcesHomeOwnPile:
-        case kKingsAndAcesHome:
+        case foundation_start::kAcesHomeAll:
+        case foundation_start::kAcesHomeOwnPile:
+        case foundation_start::kKingsAndAcesHome:
             PlayHomeWalk(ctx, engine);
             return;
-        case kAcesFromTableau:
+        case foundation_start::kAcesFromTableau:
             ReplaceTableauAces(ctx, engine);
             return;
         default:

@@ -4,8 +4,8 @@
 #include <array>
 #include <optional>
 
-#include "model/deal_cards_codes.h"
 #include "model/deal_cards_play_home.h"
+#include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
@@ -14,8 +14,6 @@
 namespace vis {
 
 namespace {
-
-using namespace deal_code;
 
 constexpr int kRanks = 13;
 constexpr int kAce = 1;
@@ -213,7 +211,7 @@ void FoundationsFromList(GameContext& ctx, DealList& list) {
 void ReduceDeck(const GameRules& rules, DealList& list) {
     const int tableau = rules[rule::kTableauCount];
     switch (rules[rule::kDealArrangement]) {
-        case kLowCardsOnly:
+        case deal_arrangement::kLowCardsOnly:
             if (tableau <= kRanks)
                 list.DropIf([&](CardNumber card) { return card > tableau; });
             else
@@ -221,13 +219,13 @@ void ReduceDeck(const GameRules& rules, DealList& list) {
                     return (card > kRanks && card <= 2 * kRanks) || card > tableau + kRanks;
                 });
             return;
-        case kOneOfEachRank:
+        case deal_arrangement::kOneOfEachRank:
             KeepFirstOfEachRank(list, tableau, std::nullopt);
             return;
-        case kOneOfEachRankOneSuit:
+        case deal_arrangement::kOneOfEachRankOneSuit:
             KeepFirstOfEachRank(list, kTopRankOneSuit, SuitIndex(list.First()));
             return;
-        case kChosenCardsOnly:
+        case deal_arrangement::kChosenCardsOnly:
             list.DropIf([&](CardNumber card) {
                 if (Holds(kChosenCards, card)) return false;
                 if (tableau != 3 && Holds(kChosenUnlessThreePiles, card)) return false;
@@ -243,40 +241,42 @@ void ReduceDeck(const GameRules& rules, DealList& list) {
 
 void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list) {
     switch (ctx.rules[rule::kDealArrangement]) {
-        case kKingsToStock:
+        case deal_arrangement::kKingsToStock:
             SwapKingsForStockCards(ctx);
             return;
-        case kRowsFromKings:
-        case kRowsFromQueens:
+        case deal_arrangement::kRowsFromKings:
+        case deal_arrangement::kRowsFromQueens:
             DealRowsFromRank(ctx, list,
-                             ctx.rules[rule::kDealArrangement] == kRowsFromKings ? kKing : kQueen);
+                             ctx.rules[rule::kDealArrangement] == deal_arrangement::kRowsFromKings
+                                 ? kKing
+                                 : kQueen);
             PlayHomeWalk(ctx, engine);
             return;
-        case kDistinctRanksPerPile:
+        case deal_arrangement::kDistinctRanksPerPile:
             SpreadRanksOverPiles(ctx);
             return;
-        case kPileByRankLessTwo:
+        case deal_arrangement::kPileByRankLessTwo:
             DealByRank(ctx, list, 2);
             return;
-        case kPileByRankLessOne:
+        case deal_arrangement::kPileByRankLessOne:
             DealByRank(ctx, list, 1);
             return;
-        case kBottomCardsHome:
+        case deal_arrangement::kBottomCardsHome:
             SendBottomCardsHome(ctx, engine);
             return;
-        case kAcesLeave:
+        case deal_arrangement::kAcesLeave:
             ReplaceRankWithGaps(ctx, kAce);
             return;
-        case kLowCardsOnly:
+        case deal_arrangement::kLowCardsOnly:
             EmptyPileOfHighestCard(ctx);
             return;
-        case kOnePileEmptied:
+        case deal_arrangement::kOnePileEmptied:
             EmptyPileChosenByDeal(ctx);
             return;
-        case kFoundationsFromList:
+        case deal_arrangement::kFoundationsFromList:
             FoundationsFromList(ctx, list);
             return;
-        case kKingsLeaveRowsPadded:
+        case deal_arrangement::kKingsLeaveRowsPadded:
             ReplaceRankWithGaps(ctx, kKing);
             PadRowsWithGaps(ctx);
             return;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "model/deal_cards.h"
-#include "model/deal_cards_codes.h"
 #include "model/deal_cards_list.h"
+#include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
@@ -28,10 +28,10 @@ FoundationRange FoundationsForWalk(const GameContext& ctx, int pile, int inner) 
     const int inUse = UsedFoundations(ctx);
     FoundationRange range{0, inUse};
     switch (ctx.rules[rule::kFoundationStart]) {
-        case deal_code::kAcesHomeOwnPile:
+        case foundation_start::kAcesHomeOwnPile:
             range = {pile, pile + 1};
             break;
-        case deal_code::kKingsAndAcesHome:
+        case foundation_start::kKingsAndAcesHome:
             if (inner >= 0 && inner <= 3)
                 range = {0, 4};
             else if (inner >= 6 && inner <= 9)

@@ -1,5 +1,5 @@
 // The game families (rule kFamily) by name, with what each family changes,
-// and the named empty-pile, stock-deal, reserve, building, gap-fill and
+// and the named empty-pile, stock-deal, reserve, building, deal, gap-fill and
 // gathering codes: one table read by the engine, the painter, the rules
 // pages and the games compiler. A family not named here plays as a standard game.
 #pragma once
@@ -8,6 +8,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "model/rule_index.h"
 
 namespace vis {
 
@@ -259,16 +261,146 @@ inline constexpr int kKing = 90;
 }  // namespace reserve
 
 // Building codes of a foundation (rule kFoundationBuilding + i) or a tableau
-// pile (rule kTableauBuilding + i) that more than the move rules read.
+// pile (rule kTableauBuilding + i): how a card goes onto the pile. "Generic"
+// builds by the pile's direction, an empty pile by its empty-pile rule.
 namespace building {
-inline constexpr int kQueenOpens = 10;
-inline constexpr int kUnlimitedLength = 20;
-inline constexpr int kSuitLedFromTableau =
-    22;  // the discards, beaten by a higher card of their suit
-inline constexpr int kTurningAtThirteen = 29;
-inline constexpr int kSingleCardsOnly = 34;
-inline constexpr int kPartnerPile = 81;  // empty takes anything, started builds by suit
+inline constexpr int kSameSuit = 0;          // generic, in suit
+inline constexpr int kSameColour = 1;        // generic, in colour
+inline constexpr int kAnySuit = 2;           // generic, any suit (as is every code not named)
+inline constexpr int kAlternateColours = 3;  // generic, red on black and black on red
+inline constexpr int kNoCard = 4;  // nothing, not even on an empty pile; a foundation takes
+                                   // complete sequences only
+inline constexpr int kBottomSuitAfterPreviousFoundation = 5;
+inline constexpr int kEmptyPileOnly = 6;  // an empty pile by its empty-pile rule, else nothing
+inline constexpr int kEmptyWhileStockEmpty = 7;
+inline constexpr int kAnySuitToo = 8;
+inline constexpr int kQueenOpens = 10;  // a foundation opened by a Queen, which it keeps alone
+inline constexpr int kSameSuitNoQueenOnKingOrJack = 11;
+inline constexpr int kAnything = 12;
+inline constexpr int kAnySuitAlso = 13;
+inline constexpr int kRankStepTwo = 14;  // two ranks up, round the suit, any suit
+inline constexpr int kRankStepThree = 15;
+inline constexpr int kRankStepFour = 16;
+inline constexpr int kNotFromTableau = 17;
+inline constexpr int kTableauCardsOnlyToEmpty = 18;
+inline constexpr int kNeitherFromTableauNorReserve = 19;
+inline constexpr int kUnlimitedLength = 20;     // up round the suit from an Ace, past 13 cards
+inline constexpr int kMostCardsUnlimited = 52;  // ... up to a whole deck
+inline constexpr int kOtherSuit = 21;           // generic, any other suit
+// The discards, beaten by a higher card of their suit.
+inline constexpr int kSuitLedFromTableau = 22;
+inline constexpr int kSameSuitUpWhileWasteEmpty = 23;
+inline constexpr int kSameSuitNoQueenKingPair = 24;
+inline constexpr int kSameSuitByTwos = 25;
+inline constexpr int kOneApartWhileShort = 26;  // while the pile holds fewer than 3 cards
+inline constexpr int kAlternateColoursNotFromReserve = 27;
+inline constexpr int kOneApartTurningAtEnds = 28;
+inline constexpr int kTurningAtThirteen = 29;  // in suit up to 13 cards, a King, then down
+inline constexpr int kSameSuitContinuingDirection = 30;
+inline constexpr int kSameSuitDown = 31;
+inline constexpr int kSameSuitUp = 32;
+inline constexpr int kNotFromTableauOntoShortPile = 33;
+inline constexpr int kSingleCardsOnly = 34;  // down, any suit; a started pile takes single cards
+inline constexpr int kOneApartWrapping = 35;
+inline constexpr int kDownWrappingAfterPreviousFoundation = 36;
+inline constexpr int kDoublingRanks = 37;
+inline constexpr int kKingOpensRow = 38;
+inline constexpr int kUpFromAceBelowQueen = 39;
+inline constexpr int kDealCounterRank = 40;
+inline constexpr int kSameSuitByTwosRoundTheSuit = 41;
+inline constexpr int kSameSuitUpKingAfterPartner = 42;
+inline constexpr int kSameSuitUpByTwo = 43;
+inline constexpr int kUpFromAceBelowKing = 44;
+inline constexpr int kKingOpensRowDown = 45;
+inline constexpr int kUpToJack = 46;
+inline constexpr int kDownNoQueen = 47;
+inline constexpr int kQueenOpensRow = 48;
+inline constexpr int kUpToJackWhileTableauHolds = 49;
+inline constexpr int kDownNoQueenWhilePartnerHolds = 50;
+inline constexpr int kUpToJackInBottomSuit = 51;
+inline constexpr int kDownNoQueenInPartnerSuit = 52;
+inline constexpr int kUpAfterFirstFoundationComplete = 53;
+inline constexpr int kDownOrKingOnAce = 54;
+inline constexpr int kSameColourUpWithWasteCard = 55;
+inline constexpr int kSameRank = 56;
+inline constexpr int kOneApartWrappingWhileStockEmpty = 57;
+inline constexpr int kFourFoundationsAce = 58;  // Aces open two foundations, Kings the others
+inline constexpr int kSameSuitOneApartTurningAtEnds = 60;
+inline constexpr int kSameSuitByTwosTurning = 61;
+inline constexpr int kCourtCardsOpenFoundations = 62;
+inline constexpr int kSameSuitSplitInFirstPass = 63;
+inline constexpr int kFourFoundationsKing = 64;  // as kFourFoundationsAce
+inline constexpr int kEmptyNotFromTableau = 67;
+inline constexpr int kOneApartWrappingNotEmpty = 68;
+inline constexpr int kRowOfTen = 69;  // an empty pile only; ten in a row go to the waste
+inline constexpr int kGridNeighbourIntoEmpty = 70;
+inline constexpr int kGridJumpIntoEmpty = 71;  // the card jumped over is removed
+inline constexpr int kJokerFoundation = 72;
+inline constexpr int kRankOfPileNumber = 73;
+inline constexpr int kJokerFoundationOpenedByJoker = 75;
+inline constexpr int kAnyLowerRank = 76;
+inline constexpr int kFourOfEachRank = 77;
+inline constexpr int kSameSuitUpAnyAceOnKing = 78;
+inline constexpr int kThirteenthFromReserve = 79;
+inline constexpr int kPartnerTableauPile = 80;  // as kPartnerPile, beside tableau pile i
+inline constexpr int kPartnerPile = 81;         // empty takes anything, started builds by suit
+inline constexpr int kAfterStockAndWaste = 82;
+inline constexpr int kDownClosedAtOwnRank = 83;
+inline constexpr int kUpInSuitCycle = 86;
+inline constexpr int kDownInSuitCycle = 87;
+inline constexpr int kFoundationStep = 91;  // up by the step the first foundation sets
+inline constexpr int kHighest = kFoundationStep;
+
+// The joker-aware foundations.
+constexpr bool IsJokerFoundation(int code) {
+    return code == kJokerFoundation || code == kJokerFoundationOpenedByJoker;
+}
 }  // namespace building
+
+// What the deal puts on foundation i (rule kFoundationStart + i).
+namespace foundation_start {
+inline constexpr int kNone = 0;
+inline constexpr int kAce = 1;  // 1-13: the card of that rank
+inline constexpr int kFirstCard = 20;
+inline constexpr int kFirstOfNewSuit = 21;
+inline constexpr int kFirstOfRankLow = 51;  // 51-63: the first card of rank code - 50
+inline constexpr int kFirstOfRankHigh = 63;
+inline constexpr int kFirstCardSuitsOn = 91;  // the first card, one suit further per foundation
+inline constexpr int kBaseOfFirstFoundation = 92;
+inline constexpr int kAcesHomeAll = 93;       // aces home; the tableau plays to every foundation
+inline constexpr int kAcesHomeOwnPile = 94;   // tableau pile i plays to foundation i only
+inline constexpr int kKingsAndAcesHome = 95;  // kings then aces; the tableau plays by halves
+inline constexpr int kAcesFromTableau = 96;   // tableau aces go home and are replaced
+inline constexpr int kCardNumberBase = 100;   // 100 and above: card code - 100
+}  // namespace foundation_start
+
+// Foundation bases the deal decides (rule kBasesFromDeal).
+namespace bases_from_deal {
+inline constexpr int kNone = 0;
+inline constexpr int kFromOneCard = 1;
+inline constexpr int kOneCardEach = 2;
+inline constexpr int kAboveReserves = 3;
+}  // namespace bases_from_deal
+
+// The special arrangements of a deal (rule kDealArrangement).
+namespace deal_arrangement {
+inline constexpr int kNone = 0;
+inline constexpr int kKingsToStock = 1;
+inline constexpr int kRowsFromKings = 2;
+inline constexpr int kDistinctRanksPerPile = 3;
+inline constexpr int kRowsFromQueens = 4;
+inline constexpr int kPileByRankLessTwo = 5;
+inline constexpr int kPileByRankLessOne = 6;
+inline constexpr int kBottomCardsHome = 7;
+inline constexpr int kAcesLeave = 8;
+inline constexpr int kLowCardsOnly = 9;
+inline constexpr int kOnePileEmptied = 10;
+inline constexpr int kOneOfEachRank = 11;
+inline constexpr int kChosenCardsOnly = 12;
+inline constexpr int kFoundationsFromList = 13;
+inline constexpr int kOneOfEachRankOneSuit = 14;
+inline constexpr int kKingsLeaveRowsPadded = 15;
+}  // namespace deal_arrangement
 
 // How empty tableau piles are filled at once (rule kAutoFillTableau).
 namespace gap_fill {
@@ -364,12 +496,127 @@ inline constexpr CodeName kReserveNames[] = {
 };
 
 inline constexpr CodeName kBuildingNames[] = {
+    {"SameSuit", building::kSameSuit},
+    {"SameColour", building::kSameColour},
+    {"AnySuit", building::kAnySuit},
+    {"AlternateColours", building::kAlternateColours},
+    {"NoCard", building::kNoCard},
+    {"BottomSuitAfterPreviousFoundation", building::kBottomSuitAfterPreviousFoundation},
+    {"EmptyPileOnly", building::kEmptyPileOnly},
+    {"EmptyWhileStockEmpty", building::kEmptyWhileStockEmpty},
+    {"AnySuitToo", building::kAnySuitToo},
     {"QueenOpens", building::kQueenOpens},
+    {"SameSuitNoQueenOnKingOrJack", building::kSameSuitNoQueenOnKingOrJack},
+    {"Anything", building::kAnything},
+    {"AnySuitAlso", building::kAnySuitAlso},
+    {"RankStepTwo", building::kRankStepTwo},
+    {"RankStepThree", building::kRankStepThree},
+    {"RankStepFour", building::kRankStepFour},
+    {"NotFromTableau", building::kNotFromTableau},
+    {"TableauCardsOnlyToEmpty", building::kTableauCardsOnlyToEmpty},
+    {"NeitherFromTableauNorReserve", building::kNeitherFromTableauNorReserve},
     {"UnlimitedLength", building::kUnlimitedLength},
+    {"OtherSuit", building::kOtherSuit},
     {"SuitLedFromTableau", building::kSuitLedFromTableau},
+    {"SameSuitUpWhileWasteEmpty", building::kSameSuitUpWhileWasteEmpty},
+    {"SameSuitNoQueenKingPair", building::kSameSuitNoQueenKingPair},
+    {"SameSuitByTwos", building::kSameSuitByTwos},
+    {"OneApartWhileShort", building::kOneApartWhileShort},
+    {"AlternateColoursNotFromReserve", building::kAlternateColoursNotFromReserve},
+    {"OneApartTurningAtEnds", building::kOneApartTurningAtEnds},
     {"TurningAtThirteen", building::kTurningAtThirteen},
+    {"SameSuitContinuingDirection", building::kSameSuitContinuingDirection},
+    {"SameSuitDown", building::kSameSuitDown},
+    {"SameSuitUp", building::kSameSuitUp},
+    {"NotFromTableauOntoShortPile", building::kNotFromTableauOntoShortPile},
     {"SingleCardsOnly", building::kSingleCardsOnly},
+    {"OneApartWrapping", building::kOneApartWrapping},
+    {"DownWrappingAfterPreviousFoundation", building::kDownWrappingAfterPreviousFoundation},
+    {"DoublingRanks", building::kDoublingRanks},
+    {"KingOpensRow", building::kKingOpensRow},
+    {"UpFromAceBelowQueen", building::kUpFromAceBelowQueen},
+    {"DealCounterRank", building::kDealCounterRank},
+    {"SameSuitByTwosRoundTheSuit", building::kSameSuitByTwosRoundTheSuit},
+    {"SameSuitUpKingAfterPartner", building::kSameSuitUpKingAfterPartner},
+    {"SameSuitUpByTwo", building::kSameSuitUpByTwo},
+    {"UpFromAceBelowKing", building::kUpFromAceBelowKing},
+    {"KingOpensRowDown", building::kKingOpensRowDown},
+    {"UpToJack", building::kUpToJack},
+    {"DownNoQueen", building::kDownNoQueen},
+    {"QueenOpensRow", building::kQueenOpensRow},
+    {"UpToJackWhileTableauHolds", building::kUpToJackWhileTableauHolds},
+    {"DownNoQueenWhilePartnerHolds", building::kDownNoQueenWhilePartnerHolds},
+    {"UpToJackInBottomSuit", building::kUpToJackInBottomSuit},
+    {"DownNoQueenInPartnerSuit", building::kDownNoQueenInPartnerSuit},
+    {"UpAfterFirstFoundationComplete", building::kUpAfterFirstFoundationComplete},
+    {"DownOrKingOnAce", building::kDownOrKingOnAce},
+    {"SameColourUpWithWasteCard", building::kSameColourUpWithWasteCard},
+    {"SameRank", building::kSameRank},
+    {"OneApartWrappingWhileStockEmpty", building::kOneApartWrappingWhileStockEmpty},
+    {"FourFoundationsAce", building::kFourFoundationsAce},
+    {"SameSuitOneApartTurningAtEnds", building::kSameSuitOneApartTurningAtEnds},
+    {"SameSuitByTwosTurning", building::kSameSuitByTwosTurning},
+    {"CourtCardsOpenFoundations", building::kCourtCardsOpenFoundations},
+    {"SameSuitSplitInFirstPass", building::kSameSuitSplitInFirstPass},
+    {"FourFoundationsKing", building::kFourFoundationsKing},
+    {"EmptyNotFromTableau", building::kEmptyNotFromTableau},
+    {"OneApartWrappingNotEmpty", building::kOneApartWrappingNotEmpty},
+    {"RowOfTen", building::kRowOfTen},
+    {"GridNeighbourIntoEmpty", building::kGridNeighbourIntoEmpty},
+    {"GridJumpIntoEmpty", building::kGridJumpIntoEmpty},
+    {"JokerFoundation", building::kJokerFoundation},
+    {"RankOfPileNumber", building::kRankOfPileNumber},
+    {"JokerFoundationOpenedByJoker", building::kJokerFoundationOpenedByJoker},
+    {"AnyLowerRank", building::kAnyLowerRank},
+    {"FourOfEachRank", building::kFourOfEachRank},
+    {"SameSuitUpAnyAceOnKing", building::kSameSuitUpAnyAceOnKing},
+    {"ThirteenthFromReserve", building::kThirteenthFromReserve},
+    {"PartnerTableauPile", building::kPartnerTableauPile},
     {"PartnerPile", building::kPartnerPile},
+    {"AfterStockAndWaste", building::kAfterStockAndWaste},
+    {"DownClosedAtOwnRank", building::kDownClosedAtOwnRank},
+    {"UpInSuitCycle", building::kUpInSuitCycle},
+    {"DownInSuitCycle", building::kDownInSuitCycle},
+    {"FoundationStep", building::kFoundationStep},
+};
+
+inline constexpr CodeName kFoundationStartNames[] = {
+    {"None", foundation_start::kNone},
+    {"Ace", foundation_start::kAce},
+    {"FirstCard", foundation_start::kFirstCard},
+    {"FirstOfNewSuit", foundation_start::kFirstOfNewSuit},
+    {"FirstCardSuitsOn", foundation_start::kFirstCardSuitsOn},
+    {"BaseOfFirstFoundation", foundation_start::kBaseOfFirstFoundation},
+    {"AcesHomeAll", foundation_start::kAcesHomeAll},
+    {"AcesHomeOwnPile", foundation_start::kAcesHomeOwnPile},
+    {"KingsAndAcesHome", foundation_start::kKingsAndAcesHome},
+    {"AcesFromTableau", foundation_start::kAcesFromTableau},
+};
+
+inline constexpr CodeName kBasesFromDealNames[] = {
+    {"None", bases_from_deal::kNone},
+    {"FromOneCard", bases_from_deal::kFromOneCard},
+    {"OneCardEach", bases_from_deal::kOneCardEach},
+    {"AboveReserves", bases_from_deal::kAboveReserves},
+};
+
+inline constexpr CodeName kDealArrangementNames[] = {
+    {"None", deal_arrangement::kNone},
+    {"KingsToStock", deal_arrangement::kKingsToStock},
+    {"RowsFromKings", deal_arrangement::kRowsFromKings},
+    {"DistinctRanksPerPile", deal_arrangement::kDistinctRanksPerPile},
+    {"RowsFromQueens", deal_arrangement::kRowsFromQueens},
+    {"PileByRankLessTwo", deal_arrangement::kPileByRankLessTwo},
+    {"PileByRankLessOne", deal_arrangement::kPileByRankLessOne},
+    {"BottomCardsHome", deal_arrangement::kBottomCardsHome},
+    {"AcesLeave", deal_arrangement::kAcesLeave},
+    {"LowCardsOnly", deal_arrangement::kLowCardsOnly},
+    {"OnePileEmptied", deal_arrangement::kOnePileEmptied},
+    {"OneOfEachRank", deal_arrangement::kOneOfEachRank},
+    {"ChosenCardsOnly", deal_arrangement::kChosenCardsOnly},
+    {"FoundationsFromList", deal_arrangement::kFoundationsFromList},
+    {"OneOfEachRankOneSuit", deal_arrangement::kOneOfEachRankOneSuit},
+    {"KingsLeaveRowsPadded", deal_arrangement::kKingsLeaveRowsPadded},
 };
 
 // The memory games score from minus one deck of 52, whatever they deal.
@@ -419,11 +666,17 @@ constexpr const auto& FamilyTable() {
     return family_detail::kFamilyTable;
 }
 
-// Game 3 shows its stock beside a tableau pile whose empty mark would cover
-// it, so the stock is painted again when a tableau pile empties.
-constexpr bool StockPaintedWithEmptyTableau(int gameNumber) {
-    constexpr int kStockBesideTableauGame = 3;
-    return gameNumber == kStockBesideTableauGame;
+// The stock is painted again when a tableau pile empties in Klondike (3
+// cards) alone. No rule value explains it (Klondike, one card a press, lays
+// out the same table), so the trait is what sets that game apart from every
+// other shipped game: a standard game dealing three cards a press, with no
+// reserve. A customized game with those rules repaints its stock too, which
+// draws the stock as it already shows.
+template <typename Rules>
+constexpr bool StockPaintedWithEmptyTableau(const Rules& rules) {
+    constexpr int kThreeCardsPerPress = 3;
+    return FamilyOf(rules[rule::kFamily]) == Family::kStandard &&
+           rules[rule::kCardsPerPress] == kThreeCardsPerPress && rules[rule::kReserveCount] == 0;
 }
 
 }  // namespace vis

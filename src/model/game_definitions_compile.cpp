@@ -83,6 +83,12 @@ std::span<const ValueWord> WordsForRule(int index) {
             return kChanceWords;
         case rule::kFamily:
             return kFamilyWords;
+        case rule::kBasesFromDeal:
+            return kBasesFromDealNames;
+        case rule::kDealArrangement:
+            return kDealArrangementNames;
+        case rule::kFoundationStart:
+            return kFoundationStartNames;
         case rule::kFoundationBase:
         case rule::kTableauEmpty:
             return kEmptyPileNames;

@@ -90,9 +90,6 @@ struct MainGame {
     // The lifted block is one card (its height equals the card height); the
     // move rules let only single cards go where runs may not.
     bool singleCardMove = true;
-    // Cleared with the drag; no rule reads it any more (the move rules
-    // find a run's top from the table).
-    int liftedRunTop = 0;
     PointerState pointer;
     // The Autoplay switch (menu entry checked, buttons down); it outlives
     // the game.

@@ -19,10 +19,6 @@ PileRef PileOfLine(int line) {
     return {PileList::Appogg, line - kSnapshotReserveLine};
 }
 
-// Foundation building codes whose piles are not held to the game's most
-// cards: unlimited up to a deck, and turning at thirteen.
-constexpr int kMostCardsUnlimited = 52;
-
 int UsedPiles(const GameRules& rules, int countRule, int piles) {
     return std::clamp<int>(rules[countRule], 0, piles);
 }
@@ -34,11 +30,13 @@ bool UnusedPilesEmpty(const GameContext& ctx, PileList list, int countRule) {
     return true;
 }
 
+// A foundation turning at thirteen is held to no count, one of unlimited
+// length to a deck, any other to the game's most cards.
 bool FoundationsWithinLimits(const GameContext& ctx) {
     for (int i = 0; i < UsedPiles(ctx.rules, rule::kFoundationCount, kDestPileCount); ++i) {
         const int code = ctx.rules[rule::kFoundationBuilding + i];
         if (code == building::kTurningAtThirteen) continue;
-        const int most = code == building::kUnlimitedLength ? kMostCardsUnlimited
+        const int most = code == building::kUnlimitedLength ? building::kMostCardsUnlimited
                                                             : ctx.rules[rule::kFoundationMaxCards];
         if (CardCount(ctx.piles.dest[static_cast<std::size_t>(i)]) > most) return false;
     }

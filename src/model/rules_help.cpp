@@ -34,8 +34,8 @@ std::string CustomTableauText(char code) {
 std::string BaseTableauText(int fill) {
     if (fill == empty_pile::kKing || fill == empty_pile::kBelowFirstBase)
         return std::string(kKingOnly);
-    if (fill == -1) return std::string(kAnyCard);
-    if (fill == 0) return std::string(kNone);
+    if (fill == empty_pile::kAnyCard) return std::string(kAnyCard);
+    if (fill == empty_pile::kNone) return std::string(kNone);
     return {};
 }
 

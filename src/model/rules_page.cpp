@@ -6,7 +6,6 @@
 #include <numeric>
 
 #include "model/catalog.h"
-#include "model/deal_cards_codes.h"
 #include "model/families.h"
 #include "model/games_file.h"
 #include "model/rule_index.h"
@@ -97,18 +96,18 @@ std::string DirectionText(int direction) {
 // the game's own.
 bool IsDescribedBuilding(int code) {
     switch (code) {
-        case 0:
-        case 1:
-        case 2:
-        case 3:
-        case 4:
-        case 6:
-        case 12:
-        case 21:
-        case 22:
-        case 31:
-        case 32:
-        case 34:
+        case building::kSameSuit:
+        case building::kSameColour:
+        case building::kAnySuit:
+        case building::kAlternateColours:
+        case building::kNoCard:
+        case building::kEmptyPileOnly:
+        case building::kAnything:
+        case building::kOtherSuit:
+        case building::kSuitLedFromTableau:
+        case building::kSameSuitDown:
+        case building::kSameSuitUp:
+        case building::kSingleCardsOnly:
             return true;
         default:
             return false;
@@ -118,7 +117,9 @@ bool IsDescribedBuilding(int code) {
 // Codes whose building follows the common rule of ranks, where a King and
 // an Ace may follow each other.
 bool IsCommonBuilding(int code) {
-    return code == 0 || code == 1 || code == 2 || code == 3 || code == 21;
+    return code == building::kSameSuit || code == building::kSameColour ||
+           code == building::kAnySuit || code == building::kAlternateColours ||
+           code == building::kOtherSuit;
 }
 
 // How a pile of the given building code and direction builds, as an
@@ -126,27 +127,27 @@ bool IsCommonBuilding(int code) {
 std::string BuildingText(int code, int direction) {
     const std::string dir = DirectionText(direction);
     switch (code) {
-        case 0:
+        case building::kSameSuit:
             return "build " + dir + " in suit";
-        case 1:
+        case building::kSameColour:
             return "build " + dir + " in the same colour";
-        case 2:
+        case building::kAnySuit:
             return "build " + dir + " regardless of suit";
-        case 3:
+        case building::kAlternateColours:
             return "build " + dir + " in alternate colours";
-        case 4:
+        case building::kNoCard:
             return "no card can be placed";
-        case 6:
+        case building::kEmptyPileOnly:
             return "no card can be placed on another; an empty pile is filled as said below";
-        case 12:
+        case building::kAnything:
             return "any card can be placed";
-        case 21:
+        case building::kOtherSuit:
             return "build " + dir + " in any other suit";
-        case 31:
+        case building::kSameSuitDown:
             return "build down in suit";
-        case 32:
+        case building::kSameSuitUp:
             return "build up in suit";
-        case 34:
+        case building::kSingleCardsOnly:
             return "build down regardless of suit";
         default:
             return "cards are placed by the game's special rule";
@@ -155,7 +156,7 @@ std::string BuildingText(int code, int direction) {
 
 std::string BaseText(int base) {
     if (base >= 1 && base <= 13) return "starting from the " + RankName(base);
-    if (base == -1) return "starting from any card";
+    if (base == empty_pile::kAnyCard) return "starting from any card";
     return "starting from a card decided by the deal";
 }
 
@@ -261,12 +262,13 @@ std::string FoundationStartText(const Rules& r) {
     bool any = false;
     for (int i = 0; i < count; ++i) {
         if (r[rule::kFoundationStart + i] != first) same = false;
-        if (r[rule::kFoundationStart + i] != deal_code::kNoStartCard) any = true;
+        if (r[rule::kFoundationStart + i] != foundation_start::kNone) any = true;
     }
     if (!any) return {};
-    if (same && first == deal_code::kAceStarts)
+    if (same && first == foundation_start::kAce)
         return "<li>The Aces are taken out and put on the foundations.</li>\n";
-    if (same && (first == deal_code::kAcesHomeAll || first == deal_code::kAcesHomeOwnPile))
+    if (same &&
+        (first == foundation_start::kAcesHomeAll || first == foundation_start::kAcesHomeOwnPile))
         return "<li>The Aces are taken out and put on the foundations; after the deal every card "
                "that can follow them there is played.</li>\n";
     return "<li>Some foundations receive their first card at the deal.</li>\n";
@@ -275,7 +277,7 @@ std::string FoundationStartText(const Rules& r) {
 // The deals that lay the cards out in one line, a new pile opening at each
 // card of the rank that starts a pile.
 std::string LineDealText(int arrangement) {
-    const std::string opener = arrangement == deal_code::kRowsFromKings ? "King" : "Queen";
+    const std::string opener = arrangement == deal_arrangement::kRowsFromKings ? "King" : "Queen";
     return "<li>The cards are dealt face up in one line: the first " + opener +
            " starts tableau pile 1 and every further " + opener +
            " starts the next pile. Cards that can go to the foundations at once are played "
@@ -286,8 +288,8 @@ void DescribeDeal(std::string& html, const Rules& r) {
     html += "<h2>The deal</h2>\n<ul>\n";
     html += "<li>The game is played with " + DeckText(r) + ".</li>\n";
     const int arrangement = r[rule::kDealArrangement];
-    const bool lineDeal =
-        arrangement == deal_code::kRowsFromKings || arrangement == deal_code::kRowsFromQueens;
+    const bool lineDeal = arrangement == deal_arrangement::kRowsFromKings ||
+                          arrangement == deal_arrangement::kRowsFromQueens;
     if (!lineDeal)
         DescribePiles(
             html, r[rule::kTableauCount], "tableau pile",
@@ -332,7 +334,7 @@ void DescribeFoundations(std::string& html, const Rules& r) {
         html, count, "foundation",
         [&](int i) {
             const int code = r[rule::kFoundationBuilding + i];
-            if (code == 4)
+            if (code == building::kNoCard)
                 return std::string("only a complete sequence from King down to Ace is put");
             if (code == building::kSuitLedFromTableau)
                 return std::string(
@@ -406,7 +408,7 @@ std::string TableauEndsText(const Rules& r, int i) {
     const bool down = direction == 0;
     const std::string turn = down ? ", a King on an Ace" : ", an Ace on a King";
     if (wraps) return turn;
-    if (base == -1) return turn;
+    if (base == empty_pile::kAnyCard) return turn;
     if (empty_pile::IsAceBaseCode(base)) return {};
     if (base == 1 || base == 13) {
         // The end rank of the foundations: only the turn at the other end.

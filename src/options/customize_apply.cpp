@@ -100,48 +100,51 @@ void TfrmCustomize::StoreEverything() {
     PreferenceWriter pref(state);
     WriteVisualFields();
 
-    pref.Int("Card", state.GetInt(field::kCardSet, 1));
-    pref.Text("Card_Size", state.Get(field::kCardSize));
-    pref.Int("Back_Card", state.GetInt(field::kBackCard, 11));
-    pref.Int("Background_bmp", state.GetInt(field::kBackgroundPicture, 0));
-    pref.Int("Background_Col", customColour_);
+    pref.Int(pref_key::kCard, state.GetInt(field::kCardSet, 1));
+    pref.Text(pref_key::kCardSize, state.Get(field::kCardSize));
+    pref.Int(pref_key::kBackCard, state.GetInt(field::kBackCard, 11));
+    pref.Int(pref_key::kBackgroundBmp, state.GetInt(field::kBackgroundPicture, 0));
+    pref.Int(pref_key::kBackgroundCol, customColour_);
     state.SetDecimal(field::kBackgroundColour, customColour_);
-    pref.Int("Background_Fixed_Col", state.GetInt(field::kBackgroundFixedColour, 0));
-    pref.Flag("Background_def", state.GetFlag(field::kBackgroundDefault));
+    pref.Int(pref_key::kBackgroundFixedCol, state.GetInt(field::kBackgroundFixedColour, 0));
+    pref.Flag(pref_key::kBackgroundDef, state.GetFlag(field::kBackgroundDefault));
     const QTreeWidgetItem* item = trvBackGround_->currentItem();
-    pref.Text("Customized_Background", state.GetFlag(field::kHasCustomBackground) && item
-                                           ? CustomizedBackgroundPath(item->text(0).toStdString())
-                                           : std::string());
+    pref.Text(pref_key::kCustomizedBackground,
+              state.GetFlag(field::kHasCustomBackground) && item
+                  ? CustomizedBackgroundPath(item->text(0).toStdString())
+                  : std::string());
 
-    pref.Flag("ConfirmQuit", advanced_.confirmOnExit);
-    pref.Flag("ConfirmQuitGame", field::kConfirmQuitGame, advanced_.confirmQuitGame);
-    pref.Flag("ConfirmEnterHiScores", field::kConfirmEnterHiScores, advanced_.confirmEnterHiScores);
-    pref.Flag("Tips_StartUp", advanced_.tipsAtStart);
-    pref.Int("Undo_Enabled", advanced_.undoMode);
+    pref.Flag(pref_key::kConfirmQuit, advanced_.confirmOnExit);
+    pref.Flag(pref_key::kConfirmQuitGame, field::kConfirmQuitGame, advanced_.confirmQuitGame);
+    pref.Flag(pref_key::kConfirmEnterHiScores, field::kConfirmEnterHiScores,
+              advanced_.confirmEnterHiScores);
+    pref.Flag(pref_key::kTipsStartUp, advanced_.tipsAtStart);
+    pref.Int(pref_key::kUndoEnabled, advanced_.undoMode);
     state.SetDecimal(field::kUndoMode, advanced_.undoMode);
-    pref.Flag("ConfirmSaveAndExit", advanced_.holdMessage);
-    pref.Int("ConfirmSaveAndExitType", advanced_.holdDefault);
-    pref.Int("HighLights_Foundations_Mark", advanced_.markStyle);
-    pref.Int("HighLights_Foundations_Color", advanced_.markColour);
+    pref.Flag(pref_key::kConfirmSaveAndExit, advanced_.holdMessage);
+    pref.Int(pref_key::kConfirmSaveAndExitType, advanced_.holdDefault);
+    pref.Int(pref_key::kHighLightsFoundationsMark, advanced_.markStyle);
+    pref.Int(pref_key::kHighLightsFoundationsColor, advanced_.markColour);
 
-    pref.Text("Winning_Animations", cboWinningAnim_->currentIndex() >= 0
-                                        ? cboWinningAnim_->currentText().toStdString()
-                                        : std::string());
+    pref.Text(pref_key::kWinningAnimations, cboWinningAnim_->currentIndex() >= 0
+                                                ? cboWinningAnim_->currentText().toStdString()
+                                                : std::string());
     bool number = false;
     const int seconds = spnWinningTime_->text().toInt(&number);
-    pref.Int("Winning_Animations_Time", number ? seconds : kDefaultWinningTime);
+    pref.Int(pref_key::kWinningAnimationsTime, number ? seconds : kDefaultWinningTime);
     const int delay = kSpeedDelays[std::clamp(trbSpeed_->value(), 1, 5) - 1];
-    pref.Int("Speed_Move_Card", delay);
+    pref.Int(pref_key::kSpeedMoveCard, delay);
     state.SetDecimal(field::kSpeedMoveCard, delay);
-    pref.Int("Cursor", pointer_);
+    pref.Int(pref_key::kCursor, pointer_);
     state.SetDecimal(field::kCursorStyle, pointer_);
 
     for (const CheckedOption& option : CheckedOptions())
         pref.Flag(option.key, option.field, Check(option.box.data())->isChecked());
-    pref.Flag("ToolBar_Large", Check("chkTBLargeIcons")->isChecked());
-    pref.Flag("ToolBar_Flat", Check("chkTBFlatBtn")->isChecked());
+    pref.Flag(pref_key::kToolBarLarge, Check("chkTBLargeIcons")->isChecked());
+    pref.Flag(pref_key::kToolBarFlat, Check("chkTBFlatBtn")->isChecked());
 
-    pref.Flag("Sounds_Enabled", field::kSoundsEnabled, !Check("chkSoundsEnabled")->isChecked());
+    pref.Flag(pref_key::kSoundsEnabled, field::kSoundsEnabled,
+              !Check("chkSoundsEnabled")->isChecked());
     for (const SoundEvent& event : SoundEvents())
         pref.Flag(event.key, event.field, IsSoundOn(SoundItem(event.number)));
 

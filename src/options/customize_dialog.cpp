@@ -158,18 +158,21 @@ void TfrmCustomize::LoadControls() {
     }
 
     // General.
-    Check("chkTBLargeIcons")->setChecked(pref("ToolBar_Large") == "Y");
-    Check("chkTBFlatBtn")->setChecked(pref("ToolBar_Flat") == "Y");
+    Check("chkTBLargeIcons")->setChecked(pref(pref_key::kToolBarLarge) == "Y");
+    Check("chkTBFlatBtn")->setChecked(pref(pref_key::kToolBarFlat) == "Y");
     advanced_ = AdvancedValues{
-        .confirmOnExit = ReadPref(config, kPreferenceSection, "ConfirmQuit", "N") != "N",
+        .confirmOnExit = ReadPref(config, kPreferenceSection, pref_key::kConfirmQuit, "N") != "N",
         .confirmQuitGame = state.Get(field::kConfirmQuitGame) != "N",
         .confirmEnterHiScores = state.Get(field::kConfirmEnterHiScores) != "N",
-        .tipsAtStart = ReadPref(config, kPreferenceSection, "Tips_StartUp", "N") != "N",
+        .tipsAtStart = ReadPref(config, kPreferenceSection, pref_key::kTipsStartUp, "N") != "N",
         .undoMode = UndoModeOf(state.Get(field::kUndoMode)),
-        .holdMessage = ReadPref(config, kPreferenceSection, "ConfirmSaveAndExit", "N") != "N",
-        .holdDefault = ReadPrefInt(config, kPreferenceSection, "ConfirmSaveAndExitType", 0),
+        .holdMessage =
+            ReadPref(config, kPreferenceSection, pref_key::kConfirmSaveAndExit, "N") != "N",
+        .holdDefault =
+            ReadPrefInt(config, kPreferenceSection, pref_key::kConfirmSaveAndExitType, 0),
         .markStyle = ctx.game.foundationHighlightStyle,
-        .markColour = ReadPrefInt(config, kPreferenceSection, "HighLights_Foundations_Color", 0),
+        .markColour =
+            ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsColor, 0),
     };
     pointer_ = state.GetInt(field::kCursorStyle, 0);
 
@@ -181,10 +184,10 @@ void TfrmCustomize::LoadControls() {
     // Animations.
     trbSpeed_->setValue(SpeedPositionOf(state.GetInt(field::kSpeedMoveCard, 10)));
     cboWinningAnim_->setCurrentIndex(
-        cboWinningAnim_->findText(QString::fromStdString(pref("Winning_Animations"))));
+        cboWinningAnim_->findText(QString::fromStdString(pref(pref_key::kWinningAnimations))));
     spnWinningTime_->setEnabled(cboWinningAnim_->currentText() != QStringLiteral("(None)"));
-    spnWinningTime_->setValue(
-        ReadPrefInt(config, kPreferenceSection, "Winning_Animations_Time", kDefaultWinningTime));
+    spnWinningTime_->setValue(ReadPrefInt(config, kPreferenceSection,
+                                          pref_key::kWinningAnimationsTime, kDefaultWinningTime));
 
     // The opening snapshot the closing puts back unless OK saved.
     for (std::size_t i = 0; i < snapshot_.size(); ++i)
@@ -214,8 +217,7 @@ void TfrmCustomize::LoadBackgroundSelection() {
     const StateBlock& state = main_.Ctx().state;
     const bool useDefault = state.Get(field::kBackgroundDefault) == "Y";
     if (state.Get(field::kHasCustomBackground) == "Y") {
-        const std::string path =
-            ReadPref(ConfigFilePath(state), kPreferenceSection, "Customized_Background", "");
+        const std::string path = ReadPreference(state, pref_key::kCustomizedBackground, "");
         if (SelectBackground(background_node::kCustomizedPicture,
                              QString::fromStdString(CustomizedBackgroundText(Trim(path)))))
             return;

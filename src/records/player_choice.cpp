@@ -31,7 +31,7 @@ void SavePlayers(GameContext& ctx, const std::vector<std::string>& players, bool
     const auto config = ConfigFilePath(ctx.state);
     if (listChanged) WritePlayers(config, players);
     ctx.state.Set(field::kPlayer, chosen);
-    WritePref(config, kPreferenceSection, kUserDefaultKey, chosen);
+    WritePref(config, kPreferenceSection, pref_key::kUserDefault, chosen);
     ctx.ui.UpdateCaption();
 }
 

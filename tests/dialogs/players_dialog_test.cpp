@@ -73,7 +73,7 @@ TEST_F(PlayersDialogTest, RenamingTheCurrentPlayerCarriesTheRecordsAndTheChoice)
     dialog.reject();
     EXPECT_EQ(ReadPlayers(config), (std::vector<std::string>{"Bob", "Zed"}));
     EXPECT_EQ(ctx.state.Get(field::kPlayer), "Zed");
-    EXPECT_EQ(ReadPref(config, kPreferenceSection, kUserDefaultKey, ""), "Zed");
+    EXPECT_EQ(ReadPref(config, kPreferenceSection, pref_key::kUserDefault, ""), "Zed");
 }
 
 TEST_F(PlayersDialogTest, TheNameDialogComesBackUntilTheNameCanBeKept) {
@@ -137,7 +137,7 @@ TEST_F(PlayersDialogTest, SelectingChangesThePlayerOnlyForAnotherName) {
     dialog.btnSelectClick();
     EXPECT_TRUE(dialog.PlayerChanged());
     EXPECT_EQ(ctx.state.Get(field::kPlayer), "Bob");
-    EXPECT_EQ(ReadPref(config, kPreferenceSection, kUserDefaultKey, ""), "Bob");
+    EXPECT_EQ(ReadPref(config, kPreferenceSection, pref_key::kUserDefault, ""), "Bob");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 // Debug builds stop at a move, undo or redo that leaves a card of the deal
-// twice on the table; release builds carry the same step out unchecked.
+// twice on the table. Release builds carry no guard, so there is nothing to
+// try there: the Debug tree of the CI runs this test.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -7,6 +8,7 @@
 
 #include "engine/autoplay.h"
 #include "engine/catalog_game_fixture.h"
+#include "engine/consistency_guard.h"
 #include "model/position_snapshot.h"
 
 namespace vis {
@@ -76,6 +78,7 @@ protected:
 };
 
 TEST_F(ConsistencyGuardTest, AStepThatDuplicatesACardStopsADebugBuild) {
+    if (!kConsistencyGuarded) GTEST_SKIP() << "the consistency guard is compiled out (NDEBUG)";
     // The command under test comes after the ones that make it possible.
     const std::vector<std::vector<std::string>> cases = {
         {"stock"}, {"stock", "undo"}, {"stock", "undo", "redo"}};
@@ -85,8 +88,8 @@ TEST_F(ConsistencyGuardTest, AStepThatDuplicatesACardStopsADebugBuild) {
         SCOPED_TRACE(step);
         DealAndPlay(lines);
         ui.armed = true;
-        EXPECT_DEBUG_DEATH(Do(step), "IsConsistent");
-        ui.armed = false;  // a debug build slipped the card in the child only
+        EXPECT_DEATH(Do(step), "IsConsistent");
+        ui.armed = false;  // the card was slipped in the child only
     }
 }
 

@@ -207,14 +207,12 @@ TEST_F(PlayCommandsTest, ANewDealForgetsWhatThePointerWasDoing) {
     pointer.peeking = true;
     pointer.moved = true;
     game.ctx.game.stockPressed = true;
-    game.ctx.game.liftedRunTop = 12;
     game.ctx.game.singleCardMove = false;
     ASSERT_TRUE(game.Deal(kKlondike, "7919"));
     EXPECT_FALSE(pointer.swallowNextPress);
     EXPECT_FALSE(pointer.peeking);
     EXPECT_FALSE(pointer.moved);
     EXPECT_FALSE(game.ctx.game.stockPressed);
-    EXPECT_EQ(game.ctx.game.liftedRunTop, 0);
     EXPECT_TRUE(game.ctx.game.singleCardMove);
     // The first press of the new deal deals from the stock.
     EXPECT_TRUE(game.Do("stock"));

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "model/catalog.h"
+#include "model/families.h"
 #include "model/game_definitions.h"
 #include "model/game_definitions_writer.h"
 #include "model/games_file.h"
@@ -289,6 +290,13 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
         }
     }
     EXPECT_TRUE(unknown.empty()) << ::testing::PrintToString(unknown);
+}
+
+TEST_F(ShippedGamesTest, OnlyKlondikeThreeCardsRepaintsItsStockWhenATableauPileEmpties) {
+    constexpr int kKlondikeThreeCards = 3;
+    for (const CompiledGame& game : Games())
+        EXPECT_EQ(StockPaintedWithEmptyTableau(game.rules), game.number == kKlondikeThreeCards)
+            << game.name;
 }
 
 TEST_F(ShippedGamesTest, SelectionDialogValuesAreInRange) {

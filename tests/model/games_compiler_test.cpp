@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstdio>
 #include <set>
+#include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/families.h"
@@ -293,6 +295,72 @@ game "Numbered" from "Base"
     ASSERT_TRUE(result.errors.empty()) << result.ErrorTexts();
     ASSERT_TRUE(result.Game("Named") && result.Game("Numbered"));
     EXPECT_EQ(result.Game("Named")->rules, result.Game("Numbered")->rules);
+}
+
+TEST(GamesCompilerTest, BuildingAndDealCodesTakeANameOrANumber) {
+    struct Case {
+        std::string setting;  // written in game "A"
+        int index;            // the rule it sets
+        int value;            // what it compiles to; unused when refused
+        std::string refusal;  // empty when accepted
+    };
+    const std::vector<Case> cases = {
+        {"FoundationBuilding = all JokerFoundation", rule::kFoundationBuilding + 3,
+         building::kJokerFoundation, ""},
+        {"FoundationBuilding = all 72", rule::kFoundationBuilding + 3, building::kJokerFoundation,
+         ""},
+        {"TableauBuilding = SameSuit AlternateColours NoCard", rule::kTableauBuilding + 1,
+         building::kAlternateColours, ""},
+        {"TableauBuilding = 2 x GridJumpIntoEmpty 4", rule::kTableauBuilding + 1,
+         building::kGridJumpIntoEmpty, ""},
+        {"TableauBuilding = all RankOfPileNumbers", 0, 0, "\"RankOfPileNumbers\" is not a number"},
+        {"FoundationStart = all AcesHomeOwnPile", rule::kFoundationStart + 2,
+         foundation_start::kAcesHomeOwnPile, ""},
+        {"FoundationStart = all 94", rule::kFoundationStart + 2, foundation_start::kAcesHomeOwnPile,
+         ""},
+        {"FoundationStart = all AcesHome", 0, 0, "\"AcesHome\" is not a number"},
+        {"BasesFromDeal = OneCardEach", rule::kBasesFromDeal, bases_from_deal::kOneCardEach, ""},
+        {"BasesFromDeal = 2", rule::kBasesFromDeal, bases_from_deal::kOneCardEach, ""},
+        {"BasesFromDeal = EachOneCard", 0, 0, "\"EachOneCard\" is not a number"},
+        {"DealArrangement = KingsLeaveRowsPadded", rule::kDealArrangement,
+         deal_arrangement::kKingsLeaveRowsPadded, ""},
+        {"DealArrangement = 15", rule::kDealArrangement, deal_arrangement::kKingsLeaveRowsPadded,
+         ""},
+        {"DealArrangement = RowsFromJacks", 0, 0, "\"RowsFromJacks\" is not a number"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.setting);
+        const Compiled result =
+            CompileText("game \"A\" from \"Base\"\n Number = 5\n " + c.setting + "\n");
+        if (c.refusal.empty()) {
+            ASSERT_TRUE(result.errors.empty()) << result.ErrorTexts();
+            EXPECT_EQ(Rule(result.games.at(0), c.index), c.value);
+            continue;
+        }
+        ASSERT_EQ(result.errors.size(), 1u) << result.ErrorTexts();
+        const std::string key = c.setting.substr(0, c.setting.find(' '));
+        EXPECT_EQ(result.errors[0].game, "A");
+        EXPECT_EQ(result.errors[0].rule, key);
+        EXPECT_NE(result.errors[0].Text().find(c.refusal), std::string::npos)
+            << result.ErrorTexts();
+    }
+}
+
+// A word written twice in one table would leave the second code unreachable.
+TEST(GamesCompilerTest, NoCodeNameIsWrittenTwiceForOneRule) {
+    const std::vector<std::pair<std::string, std::span<const CodeName>>> tables = {
+        {"building", kBuildingNames},
+        {"empty pile", kEmptyPileNames},
+        {"reserve", kReserveNames},
+        {"stock deal", kStockDealNames},
+        {"foundation start", kFoundationStartNames},
+        {"bases from deal", kBasesFromDealNames},
+        {"deal arrangement", kDealArrangementNames}};
+    for (const auto& [kind, names] : tables) {
+        std::set<std::string> words;
+        for (const CodeName& name : names)
+            EXPECT_TRUE(words.insert(ToUpperAscii(name.name)).second) << kind << " " << name.name;
+    }
 }
 
 TEST(GamesCompilerTest, EveryFamilyNameIsKnownAndNamesOneFamily) {

@@ -171,13 +171,15 @@ void TfrmCardCounter::OptionChanged() {
 
 void TfrmCardCounter::SaveCounterState() {
     const auto config = ConfigFilePath(ctx_.state);
-    WritePref(config, kPreferenceSection, "CardCounter_Stock", YesNo(mnuStockOnly_->isChecked()));
-    WritePref(config, kPreferenceSection, "CardCounter_Tableau",
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterStock,
+              YesNo(mnuStockOnly_->isChecked()));
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterTableau,
               YesNo(mnuTableauOnly_->isChecked()));
-    WritePref(config, kPreferenceSection, "CardCounter_Inverse", YesNo(mnuInverted_->isChecked()));
-    WritePrefInt(config, kPreferenceSection, "CardCounter_Left", pos().x());
-    WritePrefInt(config, kPreferenceSection, "CardCounter_Top", pos().y());
-    WritePref(config, kPreferenceSection, "CardCounter_Visible", YesNo(isVisible()));
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterInverse,
+              YesNo(mnuInverted_->isChecked()));
+    WritePrefInt(config, kPreferenceSection, pref_key::kCardCounterLeft, pos().x());
+    WritePrefInt(config, kPreferenceSection, pref_key::kCardCounterTop, pos().y());
+    WritePref(config, kPreferenceSection, pref_key::kCardCounterVisible, YesNo(isVisible()));
 }
 
 void TfrmCardCounter::RestoreCounterState() {
@@ -185,14 +187,14 @@ void TfrmCardCounter::RestoreCounterState() {
     const auto flag = [&config](std::string_view key) {
         return ReadPref(config, kPreferenceSection, key, "N") == "Y";
     };
-    const int left = ReadPrefInt(config, kPreferenceSection, "CardCounter_Left", -1);
-    const int top = ReadPrefInt(config, kPreferenceSection, "CardCounter_Top", -1);
+    const int left = ReadPrefInt(config, kPreferenceSection, pref_key::kCardCounterLeft, -1);
+    const int top = ReadPrefInt(config, kPreferenceSection, pref_key::kCardCounterTop, -1);
     if (left > 0 && top > 0) move(left, top);
-    const bool stock = flag("CardCounter_Stock");
+    const bool stock = flag(pref_key::kCardCounterStock);
     mnuStockOnly_->setChecked(stock);
-    mnuTableauOnly_->setChecked(!stock && flag("CardCounter_Tableau"));
-    mnuInverted_->setChecked(flag("CardCounter_Inverse"));
-    if (flag("CardCounter_Visible") && !isVisible()) Toggle();
+    mnuTableauOnly_->setChecked(!stock && flag(pref_key::kCardCounterTableau));
+    mnuInverted_->setChecked(flag(pref_key::kCardCounterInverse));
+    if (flag(pref_key::kCardCounterVisible) && !isVisible()) Toggle();
 }
 
 void TfrmCardCounter::NotifyVisibility() {

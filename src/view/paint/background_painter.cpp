@@ -16,8 +16,6 @@ namespace vis {
 
 namespace {
 
-constexpr std::string_view kCustomBackgroundKey = "Customized_Background";
-constexpr std::string_view kDefaultBackgroundKey = "Background_Def";
 constexpr std::string_view kCustomBackgroundMissing = "Customized background image not found: ";
 // The fade runs in this many bands from black at the bottom to the colour.
 constexpr int kFadeBands = 256;
@@ -73,8 +71,8 @@ void ForgetCustomBackground(GameContext& ctx) {
     ctx.state.SetFlag(field::kBackgroundDefault, true);
     try {
         const auto config = ConfigFilePath(ctx.state);
-        WritePref(config, kPreferenceSection, kCustomBackgroundKey, "");
-        WritePref(config, kPreferenceSection, kDefaultBackgroundKey, "Y");
+        WritePref(config, kPreferenceSection, pref_key::kCustomizedBackground, "");
+        WritePref(config, kPreferenceSection, pref_key::kBackgroundDefAsWritten, "Y");
     } catch (const FileError& error) {
         ctx.ui.ShowError(error.what());
     }
@@ -130,8 +128,8 @@ QColor DefaultBackgroundColour(bool richColours) {
 }
 
 std::filesystem::path CustomBackgroundPath(const GameContext& ctx) {
-    return CustomBackgroundPath(
-        ctx, ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, kCustomBackgroundKey, ""));
+    return CustomBackgroundPath(ctx,
+                                ReadPreference(ctx.state, pref_key::kCustomizedBackground, ""));
 }
 
 std::filesystem::path CustomBackgroundPath(const GameContext& ctx, const std::string& stored) {

@@ -102,7 +102,7 @@ FoundationHighlight ConfiguredHighlight(const GameContext& ctx) {
     FoundationHighlight highlight{.style = ctx.game.foundationHighlightStyle};
     if (highlight.style != 0)
         highlight.colour = ReadPrefInt(ConfigFilePath(ctx.state), kPreferenceSection,
-                                       "HighLights_Foundations_Color", 0);
+                                       pref_key::kHighLightsFoundationsColor, 0);
     return highlight;
 }
 

@@ -152,7 +152,7 @@ void RepaintPile(PaintScene& scene, PileRef pile, std::string_view oldText,
     }
 
     if (pile.list == PileList::Fila && CardCount(newText) == 0 &&
-        StockPaintedWithEmptyTableau(ctx.state.GetInt(field::kGameNumber, 0)))
+        StockPaintedWithEmptyTableau(ctx.rules))
         PaintStockBlock(scene, kStockIndex);
 }
 

@@ -81,10 +81,6 @@ private:
     InputBlocker blocker_;
 };
 
-std::string Pref(const GameContext& ctx, std::string_view key, std::string_view fallback) {
-    return ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, key, fallback);
-}
-
 }  // namespace
 
 WinningArea WinningAreaOf(const GameContext& ctx, const QWidget& table, int top) {
@@ -143,12 +139,12 @@ void PlayWinningAnimation(GameContext& ctx, TablePainter& painter, QWidget& tabl
 }
 
 std::string ConfiguredWinningStyle(const GameContext& ctx) {
-    return Pref(ctx, "Winning_Animations", kRandomWinningStyle);
+    return ReadPreference(ctx.state, pref_key::kWinningAnimations, kRandomWinningStyle);
 }
 
 int ConfiguredWinningSeconds(const GameContext& ctx) {
     const int seconds = ReadPrefInt(ConfigFilePath(ctx.state), kPreferenceSection,
-                                    "Winning_Animations_Time", kDefaultWinningSeconds);
+                                    pref_key::kWinningAnimationsTime, kDefaultWinningSeconds);
     return std::clamp(seconds, kShortestSeconds, kLongestSeconds);
 }
 
