@@ -7,6 +7,7 @@
 #include "engine/pointer_auto_move.h"
 #include "engine/pointer_lift.h"
 #include "engine/table_queries.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 #include "view/geometry/card_position.h"
 
@@ -14,7 +15,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kWasteLocked = 2;
 constexpr int kTurnsCardsUp = 1;
 
 // Tries the top card of a pile on the foundations.
@@ -95,7 +95,7 @@ bool AutoplayPass(GameContext& ctx, PlayHooks& hooks) {
     while (true) {
         bool moved = SweepReserves(ctx, hooks);
         if (ctx.game.autoplayStop) break;
-        if (ctx.rules[rule::kWasteLocked] != kWasteLocked &&
+        if (ctx.rules[rule::kWasteLocked] != lift::kWasteLocked &&
             PlayTopHome(ctx, hooks, {PileList::Mazzo, kWasteIndex}))
             moved = true;
         if (!ctx.game.autoplayStop && SweepTableau(ctx, hooks)) moved = true;

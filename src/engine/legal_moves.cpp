@@ -15,7 +15,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kAnyReserveCardLifts = -11;
 
 DropKind KindOf(PileList list) {
     switch (list) {
@@ -40,7 +39,7 @@ bool OnTable(const GameContext& ctx, PileRef pile) {
 int LowestPressableSlot(const GameContext& ctx, PileRef pile, int count) {
     const bool anySlot =
         pile.list == PileList::Fila ||
-        (pile.list == PileList::Appogg && ctx.rules[rule::kReserveLift] == kAnyReserveCardLifts);
+        (pile.list == PileList::Appogg && ctx.rules[rule::kReserveLift] == lift::kAnyReserveCard);
     return anySlot ? 0 : count - 1;
 }
 

@@ -11,12 +11,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kFoundationCardLifts = 1;
-constexpr int kFoundationCardLiftsAboveBase = 2;
-constexpr int kFoundationJokerLifts = 3;
-constexpr int kAnyReserveCardLifts = -11;
-constexpr int kWasteLocked = 2;
-
 // `runFollows`: the cards from this one up follow the run rules.
 std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber card, bool isTop,
                                 bool runFollows) {
@@ -36,10 +30,10 @@ std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber
 }
 
 bool FoundationLifts(const GameContext& ctx, PileRef pile, CardNumber card) {
-    const int lift = ctx.rules[rule::kFoundationLift];
-    return lift == kFoundationCardLifts ||
-           (lift == kFoundationCardLiftsAboveBase && CardCount(ctx.piles.Pile(pile)) > 1) ||
-           (lift == kFoundationJokerLifts && IsJoker(card));
+    const int code = ctx.rules[rule::kFoundationLift];
+    return code == lift::kFoundationCard ||
+           (code == lift::kFoundationCardAboveBase && CardCount(ctx.piles.Pile(pile)) > 1) ||
+           (code == lift::kFoundationJoker && IsJoker(card));
 }
 
 }  // namespace
@@ -58,12 +52,12 @@ std::optional<Lift> LiftFrom(const GameContext& ctx, PileRef pile, CardNumber ca
         case PileList::Appogg: {
             const bool isTop = TopCard(ctx.piles.Pile(pile)) == card;
             if ((isTop && ctx.deck.IsFaceUp(card)) ||
-                ctx.rules[rule::kReserveLift] == kAnyReserveCardLifts)
+                ctx.rules[rule::kReserveLift] == lift::kAnyReserveCard)
                 return Lift::kCard;
             return std::nullopt;
         }
         case PileList::Mazzo:
-            if (pile.index == kWasteIndex && ctx.rules[rule::kWasteLocked] != kWasteLocked)
+            if (pile.index == kWasteIndex && ctx.rules[rule::kWasteLocked] != lift::kWasteLocked)
                 return Lift::kCard;
             return std::nullopt;
     }

@@ -16,7 +16,6 @@ namespace vis {
 
 namespace {
 
-constexpr int kAnyReserveCardLeaves = -11;
 constexpr int kFoundationCardLeaves = 1;
 constexpr int kFoundationCardLeavesAboveBase = 2;
 // Foundations whose first card's rank the player chooses.
@@ -57,7 +56,7 @@ Leaving HowCardLeaves(GameContext& ctx, CardNumber card, std::string_view key) {
             if (top) return Leaving::kAlone;
             return RunWithinLimit(ctx, card, false) ? Leaving::kWithRun : Leaving::kStays;
         case PileList::Appogg:
-            return top || ctx.rules[rule::kReserveLift] == kAnyReserveCardLeaves ? Leaving::kAlone
+            return top || ctx.rules[rule::kReserveLift] == lift::kAnyReserveCard ? Leaving::kAlone
                                                                                  : Leaving::kStays;
     }
     return Leaving::kStays;

@@ -20,13 +20,6 @@ constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
 constexpr PileRef kSecondWaste{PileList::Mazzo, kSecondWasteIndex};
 constexpr std::size_t kCardText = 3;
 
-// Building codes whose moves set off follow-ups of their own: a row of ten
-// cleared, a jumped card removed, jokers handed on.
-constexpr int kRowOfTenBuilding = 69;
-constexpr int kJumpBuilding = 71;
-constexpr int kJokerFoundation = 72;
-constexpr int kJokerFoundationOpenedByJoker = 75;
-
 constexpr bool FamilyPlaysPurely(Family family) {
     switch (family) {
         case Family::kStandard:
@@ -208,10 +201,11 @@ bool PlaysPurely(const GameContext& ctx) {
         rules[rule::kFillAfterFirstMove] == 1)
         return false;
     if (AnyCodeIn(ctx, rule::kTableauBuilding, UsedTableauPiles(ctx),
-                  {kRowOfTenBuilding, kJumpBuilding}))
+                  {building::kRowOfTen, building::kGridJumpIntoEmpty}))
         return false;
-    return rules[rule::kFoundationBuilding] != kJokerFoundation &&
-           rules[rule::kFoundationBuilding] != kJokerFoundationOpenedByJoker;
+    // Jokers on the foundations are handed on by a follow-up.
+    return rules[rule::kFoundationBuilding] != building::kJokerFoundation &&
+           rules[rule::kFoundationBuilding] != building::kJokerFoundationOpenedByJoker;
 }
 
 bool ApplyMove(GameContext& ctx, const Move& move, AppliedMove& applied) {

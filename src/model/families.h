@@ -263,6 +263,16 @@ inline constexpr int kKing = 90;
 // Building codes of a foundation (rule kFoundationBuilding + i) or a tableau
 // pile (rule kTableauBuilding + i): how a card goes onto the pile. "Generic"
 // builds by the pile's direction, an empty pile by its empty-pile rule.
+// What a press may lift from a foundation (rule kFoundationLift), from a
+// reserve (rule kReserveLift) and from the waste (rule kWasteLocked).
+namespace lift {
+inline constexpr int kFoundationCard = 1;
+inline constexpr int kFoundationCardAboveBase = 2;  // while the base stays
+inline constexpr int kFoundationJoker = 3;
+inline constexpr int kAnyReserveCard = -11;  // any card of a reserve, not only its top
+inline constexpr int kWasteLocked = 2;
+}  // namespace lift
+
 namespace building {
 inline constexpr int kSameSuit = 0;          // generic, in suit
 inline constexpr int kSameColour = 1;        // generic, in colour
