@@ -5,7 +5,7 @@
 #include "engine/move_rules.h"
 #include "engine/scoring.h"
 #include "view/geometry/card_size.h"
-#include "view/geometry/compute_layout.h"
+#include "view/geometry/update_layout.h"
 
 namespace vis {
 
@@ -36,7 +36,7 @@ void EngineHooks::StartClock(GameContext& ctx) {
 void EngineHooks::ComputeLayout(GameContext& ctx) {
     SetFanSteps(ctx);
     UpdateShadowMargin(ctx);
-    vis::ComputeLayout(ctx, window_, screen_);
+    UpdateLayout(ctx, window_, screen_);
 }
 
 bool EngineHooks::IsAutoplayOn(const GameContext& ctx) {

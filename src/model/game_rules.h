@@ -21,6 +21,8 @@ public:
             values_[static_cast<std::size_t>(index)] = static_cast<std::int16_t>(value);
     }
     void Clear() { values_.fill(0); }
+    // The whole column, for keeping a copy to compare against.
+    const std::array<std::int16_t, rule::kRuleCount>& Values() const { return values_; }
 
     // Foundation bases 48-63 and tableau fill rules 128-155.
     void BackupPileRules();

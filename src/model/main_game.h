@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/layout_memo.h"
 #include "model/table_layout.h"
 
 namespace vis {
@@ -84,6 +85,7 @@ struct MainGame {
     int draggedCard = 0;
     // Pile origins, card and fan sizes, scrolling: the geometry of the table.
     TableLayout layout;
+    LayoutMemo layoutMemo;
     // Set while the pointer holds down an empty stock: the redeal waits for
     // the release over the stock spot.
     bool stockPressed = false;

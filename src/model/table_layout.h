@@ -58,6 +58,17 @@ struct FanSteps {
 struct ScreenSize {
     int width = 1024;
     int height = 768;
+    bool operator==(const ScreenSize&) const = default;
+};
+
+// The part of a window the table is laid out in.
+struct TableWindow {
+    int top = 5;             // first usable y below the panels
+    int width = 0;           // usable width
+    int bottom = 0;          // last usable y
+    int formHeight = 0;      // height of the whole window
+    int scrollPosition = 0;  // where the vertical scroll bar stands
+    bool operator==(const TableWindow&) const = default;
 };
 
 struct TableLayout {

@@ -1,18 +1,12 @@
-// The part of a window the table is laid out in, gathered by the UI and
-// handed to the layout.
+// The part of a window the table is laid out in, gathered by the UI from
+// the main window or a preview image and handed to the layout.
 #pragma once
 
 #include <optional>
 
-namespace vis {
+#include "model/table_layout.h"
 
-struct TableWindow {
-    int top = 5;             // first usable y below the panels
-    int width = 0;           // usable width
-    int bottom = 0;          // last usable y
-    int formHeight = 0;      // height of the whole window
-    int scrollPosition = 0;  // where the vertical scroll bar stands
-};
+namespace vis {
 
 // What the main window knows about itself. A panel that is hidden has no
 // bottom edge.

@@ -1,7 +1,7 @@
 #include "view/paint/table_painter.h"
 
-#include "view/geometry/compute_layout.h"
 #include "view/geometry/scroll_bar.h"
+#include "view/geometry/update_layout.h"
 #include "view/paint/background_painter.h"
 #include "view/paint/card_inversion.h"
 #include "view/paint/foundation_highlight.h"
@@ -66,7 +66,7 @@ void TablePainter::RepaintAll(bool deal, DealShow* show) {
 
 void TablePainter::DealTable(DealShow& show) {
     PaintScene scene = Scene();
-    ComputeLayout(ctx_, window_, screen_);
+    UpdateLayout(ctx_, window_, screen_);
     vis::PaintBackground(scene);
     picture_.ClearInverted();
     vis::RepaintAll(scene, true, ConfiguredHighlight(ctx_), &show);

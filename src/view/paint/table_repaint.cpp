@@ -2,8 +2,8 @@
 
 #include "model/rule_index.h"
 #include "view/geometry/card_position.h"
-#include "view/geometry/compute_layout.h"
 #include "view/geometry/fan_types.h"
+#include "view/geometry/update_layout.h"
 #include "view/paint/background_painter.h"
 #include "view/paint/card_painter.h"
 #include "view/paint/pile_painter.h"
@@ -112,7 +112,7 @@ void RepaintAll(PaintScene& scene, bool deal, const FoundationHighlight& highlig
 
 void RepaintTable(PaintScene& scene, const TableWindow& window, ScreenSize screen,
                   const FoundationHighlight& highlight, const std::vector<QRect>& selected) {
-    ComputeLayout(scene.ctx, window, screen);
+    UpdateLayout(scene.ctx, window, screen);
     PaintBackground(scene);
     RepaintAll(scene, false, highlight);
     scene.picture.ClearInverted();
