@@ -6,6 +6,7 @@
 
 #include <QGuiApplication>
 #include <QPixmap>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QThread>
 #include <algorithm>
@@ -136,6 +137,28 @@ std::optional<WindowBounds> WaitForWindow(const QString& pattern) {
         QThread::msleep(100);
     }
     return std::nullopt;
+}
+
+QString DealInCaption(const QString& caption) {
+    static const QRegularExpression deal(QStringLiteral("  \\[(\\d{13})\\]$"));
+    return deal.match(caption).captured(1);
+}
+
+QString WaitForDealInCaption(const WindowBounds& window, const QString& old) {
+    QString deal;
+    for (int wait = 0; wait < 50; ++wait) {
+        deal = DealInCaption(WindowCaption(window));
+        if (!deal.isEmpty() && deal != old) return deal;
+        QThread::msleep(100);
+    }
+    return deal;
+}
+
+TableWindow ReplicaWindow(QSize table) {
+    return {.top = 5,
+            .width = table.width(),
+            .bottom = table.height() - 1,
+            .formHeight = table.height() + 60};
 }
 
 QString WindowCaption(const WindowBounds& window) {

@@ -8,12 +8,14 @@
 #include <QImage>
 #include <QProcess>
 #include <QRect>
+#include <QSize>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <string>
 
 #include "app/program_dir_fixture.h"
+#include "view/geometry/table_window.h"
 
 namespace vis::test {
 
@@ -44,6 +46,16 @@ struct WindowBounds {
 std::optional<WindowBounds> WaitForWindow(const QString& pattern);
 // The caption of a window, as the window manager shows it.
 QString WindowCaption(const WindowBounds& window);
+// The deal number the caption ends with ("  [0000000000003]"), once it shows
+// one other than `old` (about five seconds); the last one read otherwise.
+QString WaitForDealInCaption(const WindowBounds& window, const QString& old = {});
+// The deal number at the end of a caption; empty when it shows none.
+QString DealInCaption(const QString& caption);
+
+// The table window of a headless copy of the game, matching the real
+// program's table of `table` size on the test screen.
+TableWindow ReplicaWindow(QSize table);
+
 // The table: below the toolbar, the first green row of the window's left edge.
 QRect TableRect(const QImage& screen, const QRect& window);
 

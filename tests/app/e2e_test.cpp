@@ -22,6 +22,7 @@ using test::DifferenceBox;
 using test::IsTableGreen;
 using test::kScreenHeight;
 using test::kScreenWidth;
+using test::ReplicaWindow;
 using test::Screenshot;
 using test::SettledScreenshot;
 using test::TableRect;
@@ -38,11 +39,7 @@ struct Replica {
         ctx.state.Set(field::kCardSize, "B");
         ctx.state.Set(field::kCardsShadowed, "Y");
         LoadCatalog(ctx);
-        hooks.SetWindow({.top = 5,
-                         .width = table.width(),
-                         .bottom = table.height() - 1,
-                         .formHeight = table.height() + 60},
-                        {kScreenWidth, kScreenHeight});
+        hooks.SetWindow(ReplicaWindow(table), {kScreenWidth, kScreenHeight});
         opened = OpenGame(ctx, hooks, OpenMode::kHeldGame, held);
     }
     HeadlessUi ui;

@@ -26,14 +26,14 @@
 namespace vis {
 namespace {
 
+using test::DealInCaption;
 using test::PressKeys;
 using test::TypeText;
+using test::WaitForDealInCaption;
 using test::WaitForWindow;
 using test::WindowBounds;
 using test::WindowCaption;
 using test::XDo;
-
-const QRegularExpression kDealInCaption(QStringLiteral("  \\[(\\d{13})\\]$"));
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -122,17 +122,7 @@ protected:
         for (int attempt = 0; attempt < 3 && deal == old; ++attempt) {
             Focus(window);
             PressKeys(QStringLiteral("F2"));
-            deal = DealShown(window, old);
-        }
-        return deal;
-    }
-    // The deal number in the caption once it shows one other than `old`.
-    QString DealShown(const WindowBounds& window, const QString& old = {}) {
-        QString deal;
-        for (int wait = 0; wait < 50; ++wait) {
-            deal = kDealInCaption.match(WindowCaption(window)).captured(1);
-            if (!deal.isEmpty() && deal != old) return deal;
-            QThread::msleep(100);
+            deal = WaitForDealInCaption(window, old);
         }
         return deal;
     }
@@ -179,7 +169,7 @@ TEST_F(FirstHourTest, ANewcomersFirstHour) {
     AnswerSelection(QStringLiteral("Freecell"));
     WindowBounds window = MainWindow(QStringLiteral("Freecell"));
     ASSERT_FALSE(window.id.isEmpty());
-    const QString first = DealShown(window);
+    const QString first = WaitForDealInCaption(window);
     EXPECT_FALSE(first.isEmpty()) << "the first deal shows no number: "
                                   << WindowCaption(window).toStdString();
 
@@ -200,9 +190,9 @@ TEST_F(FirstHourTest, ANewcomersFirstHour) {
     TypeText(QStringLiteral("1234567"));
     PressKeys(QStringLiteral("Return"));
     const QString chosen = QStringLiteral("0000001234567");
-    EXPECT_EQ(DealShown(window, second), chosen);
+    EXPECT_EQ(WaitForDealInCaption(window, second), chosen);
     AnswerOk(window, QStringLiteral("ctrl+F2"));
-    EXPECT_EQ(DealShown(window), chosen);
+    EXPECT_EQ(WaitForDealInCaption(window), chosen);
     ExpectSavedDeal(SaveAs(window, "restarted"), chosen, "Freecell");
 
     // Quitting the game: Cancel in the selection leaves a table without a game.
@@ -211,14 +201,14 @@ TEST_F(FirstHourTest, ANewcomersFirstHour) {
     QThread::msleep(500);
     const QString empty = WindowCaption(window);
     EXPECT_EQ(empty.indexOf(QStringLiteral("Freecell")), -1) << empty.toStdString();
-    EXPECT_FALSE(kDealInCaption.match(empty).hasMatch()) << empty.toStdString();
+    EXPECT_TRUE(DealInCaption(empty).isEmpty()) << empty.toStdString();
 
     // A game chosen, held on exit, and back at the next start with every
     // game command working.
     ASSERT_TRUE(OpenWith(window, QStringLiteral("ctrl+F12"), QStringLiteral("^Open a game$")));
     AnswerSelection(QStringLiteral("Klondike"));
     window = MainWindow(QStringLiteral("Klondike"));
-    const QString held = DealShown(window);
+    const QString held = WaitForDealInCaption(window);
     bool closed = false;
     for (int attempt = 0; attempt < 4 && !closed; ++attempt) {
         Focus(window);
@@ -234,14 +224,14 @@ TEST_F(FirstHourTest, ANewcomersFirstHour) {
 
     Launch();
     window = MainWindow(QStringLiteral("Klondike"));
-    EXPECT_EQ(DealShown(window), held);
+    EXPECT_EQ(WaitForDealInCaption(window), held);
     EXPECT_TRUE(std::filesystem::exists(heldFile)) << "a crash now would lose the held game";
     const auto again =
         OpenWith(window, QStringLiteral("F3"), QStringLiteral("^Select a game number$"));
     EXPECT_TRUE(again) << "F3 does nothing after the resume";
     if (again) PressKeys(QStringLiteral("Escape"));
     AnswerOk(window, QStringLiteral("ctrl+F2"));
-    EXPECT_EQ(DealShown(window), held) << "the restart changed the deal";
+    EXPECT_EQ(WaitForDealInCaption(window), held) << "the restart changed the deal";
     EXPECT_FALSE(std::filesystem::exists(heldFile)) << "recorded, yet still held";
     EXPECT_NE(DealAfterF2(window, held), held) << "F2 does nothing after the resume";
     Close(window);

@@ -33,11 +33,14 @@ namespace {
 using test::DifferenceBox;
 using test::kScreenHeight;
 using test::kScreenWidth;
+using test::ReplicaWindow;
+using test::DealInCaption;
 using test::PressKeys;
 using test::Screenshot;
 using test::SettledScreenshot;
 using test::TableRect;
 using test::TypeText;
+using test::WaitForDealInCaption;
 using test::WaitForWindow;
 using test::WindowBounds;
 using test::WindowCaption;
@@ -47,7 +50,6 @@ using test::XDo;
 // winning script: its first line names the game and the deal.
 const std::filesystem::path kScript =
     std::filesystem::path(VIS_SOURCE_DIR) / "tests" / "cli" / "win_citadel.txt";
-const QRegularExpression kDealInCaption(QStringLiteral("  \\[(\\d{13})\\]$"));
 
 std::string ReadText(const std::filesystem::path& file) {
     std::ifstream in(file, std::ios::binary);
@@ -96,11 +98,7 @@ struct Replica {
         ctx.state.Set(field::kCardsShadowed, "Y");
         ctx.state.Set(field::kDealAnimation, "N");
         LoadCatalog(ctx);
-        hooks.SetWindow({.top = 5,
-                         .width = table.width(),
-                         .bottom = table.height() - 1,
-                         .formHeight = table.height() + 60},
-                        {kScreenWidth, kScreenHeight});
+        hooks.SetWindow(ReplicaWindow(table), {kScreenWidth, kScreenHeight});
         hooks.SetAutoplayPass([this](GameContext& c) { return AutoplayPass(c, play); });
         ctx.game.autoplaySwitch = true;
         dealt = StartGame(ctx, hooks,
@@ -174,15 +172,6 @@ protected:
         }
         return false;
     }
-    QString DealShown(const WindowBounds& window, const QString& old = {}) {
-        QString deal;
-        for (int wait = 0; wait < 50; ++wait) {
-            deal = kDealInCaption.match(WindowCaption(window)).captured(1);
-            if (!deal.isEmpty() && deal != old) return deal;
-            QThread::msleep(100);
-        }
-        return deal;
-    }
     // The table once it has not changed for longer than the pause before
     // the autoplay that follows a deal (the program draws nothing during
     // that pause), or after fifteen seconds.
@@ -237,7 +226,7 @@ TEST_F(RecordsEndToEndTest, AWinIsRecordedShownAndItsDealPlayedAgainFromTheLog) 
     PressKeys(QStringLiteral("Return"));
     const auto window = WaitForWindow(QStringLiteral("^Vistrane 2000 \\[") + game);
     ASSERT_TRUE(window) << "choosing " << game.toStdString() << " dealt nothing";
-    const QString first = DealShown(*window);
+    const QString first = WaitForDealInCaption(*window);
     const QString deal = QString::fromStdString(script.deal);
     ASSERT_TRUE(OpenWith(*window, QStringLiteral("F3"), QStringLiteral("^Select a game number$")));
     PressKeys(QStringLiteral("ctrl+a"));  // over the number offered
@@ -245,9 +234,7 @@ TEST_F(RecordsEndToEndTest, AWinIsRecordedShownAndItsDealPlayedAgainFromTheLog) 
     PressKeys(QStringLiteral("Return"));
     // The deal left counts as lost; its score may enter the hi-scores of
     // the invented players, and the program says so first.
-    const auto dealInCaption = [&] {
-        return kDealInCaption.match(WindowCaption(*window)).captured(1);
-    };
+    const auto dealInCaption = [&] { return DealInCaption(WindowCaption(*window)); };
     for (int wait = 0; wait < 50 && dealInCaption() != deal; ++wait) {
         QThread::msleep(200);
         const QString shown = XDo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
@@ -348,7 +335,7 @@ TEST_F(RecordsEndToEndTest, AWinIsRecordedShownAndItsDealPlayedAgainFromTheLog) 
     const QString caption = WindowCaption(*window);
     EXPECT_TRUE(caption.contains(QStringLiteral("[") + game + QStringLiteral("]")))
         << caption.toStdString();
-    EXPECT_EQ(kDealInCaption.match(caption).captured(1), deal) << caption.toStdString();
+    EXPECT_EQ(DealInCaption(caption), deal) << caption.toStdString();
     const QImage replayed = StillTable(table);
     Keep(replayed, "6-replayed");
     EXPECT_EQ(replayed, dealtTable) << "the replayed table is not the deal's: "

@@ -33,6 +33,15 @@ protected:
     std::string Pref(std::string_view key) {
         return ReadPref(ConfigFilePath(ctx.state), kPreferenceSection, key, "?");
     }
+    // One customized game, number 8000, made from Klondike.
+    void WriteMyKlondike() {
+        std::string file = "[R-0301]\r\n";
+        file += ZeroPad(8000, 4) + PadOrCut("My Klondike", 50) + ZeroPad(Number("Klondike"), 4) +
+                "\r\n";
+        file += "001-011\r\n";
+        for (int i = 2; i < kCustomGameBlockLines; ++i) file += "\r\n";
+        test::WriteFile(dir / "DATA" / "GAM_CUST.DAT", file);
+    }
 };
 
 TEST_F(OpenGameDialogTest, FoldersFillWhenFirstExpanded) {
@@ -117,12 +126,7 @@ TEST_F(OpenGameDialogTest, OkStartsTheChosenGameAndRemembersItsFolder) {
 // game in play is not listed there, so its own folder shows it, and a game
 // missing from a remembered folder is shown among all games.
 TEST_F(OpenGameDialogTest, TheGameInPlayIsSelectedWhereverItIsListed) {
-    std::string file = "[R-0301]\r\n";
-    file +=
-        ZeroPad(8000, 4) + PadOrCut("My Klondike", 50) + ZeroPad(Number("Klondike"), 4) + "\r\n";
-    file += "001-011\r\n";
-    for (int i = 2; i < kCustomGameBlockLines; ++i) file += "\r\n";
-    test::WriteFile(dir / "DATA" / "GAM_CUST.DAT", file);
+    WriteMyKlondike();
     struct Case {
         int game;
         int remembered;
@@ -164,12 +168,7 @@ TEST_F(OpenGameDialogTest, DoubleClicksOnTheNotes) {
 }
 
 TEST_F(OpenGameDialogTest, DeletingACustomizedGameRefreshesItsFolders) {
-    std::string file = "[R-0301]\r\n";
-    file +=
-        ZeroPad(8000, 4) + PadOrCut("My Klondike", 50) + ZeroPad(Number("Klondike"), 4) + "\r\n";
-    file += "001-011\r\n";
-    for (int i = 2; i < kCustomGameBlockLines; ++i) file += "\r\n";
-    test::WriteFile(dir / "DATA" / "GAM_CUST.DAT", file);
+    WriteMyKlondike();
     WritePref(ConfigFilePath(ctx.state), "Favourite Games", "Game000", "My Klondike");
 
     TfrmOpenGame dialog(nullptr, app);
