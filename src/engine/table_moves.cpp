@@ -1,6 +1,7 @@
 #include "engine/table_moves.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "engine/card_removal.h"
 #include "engine/complete_sequences.h"
@@ -53,6 +54,7 @@ void SetFace(GameContext& ctx, AppliedMove& applied, CardNumber card, char face)
     if (card <= 0) return;
     const char before = ctx.deck.FaceFlag(card);
     if (before == face) return;
+    assert(applied.turnedCount < AppliedMove::kMostTurns);
     const int n = applied.turnedCount++;
     applied.turned[static_cast<std::size_t>(n)] = static_cast<std::uint8_t>(card);
     applied.facesBefore[static_cast<std::size_t>(n)] = before;
@@ -82,6 +84,7 @@ void Transfer(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, in
         source.erase(at, length);
     for (int p = firstLaid; p < firstLaid + count; ++p)
         SetFace(ctx, applied, CardAt(target, p), face);
+    assert(applied.transferCount < AppliedMove::kMostTransfers);
     applied.transfers[static_cast<std::size_t>(applied.transferCount++)] = {
         from,     to,      static_cast<std::int16_t>(slot), static_cast<std::int16_t>(count),
         leftGaps, reversed};
@@ -92,19 +95,26 @@ void UndoTransfer(GameContext& ctx, const AppliedMove::Transfer& transfer) {
     std::string& target = ctx.piles.Pile(transfer.to);
     const std::size_t length = static_cast<std::size_t>(transfer.count) * kCardText;
     const std::size_t laid = target.size() - length;
-    std::array<char, kLastCard * kCardText> cards;
+    // A pile keeping gaps may hold more places than the deck has cards.
+    std::array<char, kLastCard * kCardText> buffer;
+    std::string spill;
+    char* cards = buffer.data();
+    if (length > buffer.size()) {
+        spill.resize(length);
+        cards = spill.data();
+    }
     if (transfer.reversed) {
         for (std::size_t k = 0; k < length; k += kCardText)
-            std::copy_n(target.data() + laid + k, kCardText, cards.data() + length - kCardText - k);
+            std::copy_n(target.data() + laid + k, kCardText, cards + length - kCardText - k);
     } else {
-        std::copy_n(target.data() + laid, length, cards.data());
+        std::copy_n(target.data() + laid, length, cards);
     }
     target.resize(laid);
     const std::size_t at = static_cast<std::size_t>(transfer.slot) * kCardText;
     if (transfer.leftGaps)
-        source.replace(at, length, cards.data(), length);
+        source.replace(at, length, cards, length);
     else
-        source.insert(at, cards.data(), length);
+        source.insert(at, cards, length);
 }
 
 // Sends a completed sequence off tableau pile `tableau`, as the move that

@@ -30,12 +30,12 @@
 namespace vis {
 namespace {
 
+using test::DealInCaption;
 using test::DifferenceBox;
 using test::kScreenHeight;
 using test::kScreenWidth;
-using test::ReplicaWindow;
-using test::DealInCaption;
 using test::PressKeys;
+using test::ReplicaWindow;
 using test::Screenshot;
 using test::SettledScreenshot;
 using test::TableRect;
@@ -228,22 +228,38 @@ TEST_F(RecordsEndToEndTest, AWinIsRecordedShownAndItsDealPlayedAgainFromTheLog) 
     ASSERT_TRUE(window) << "choosing " << game.toStdString() << " dealt nothing";
     const QString first = WaitForDealInCaption(*window);
     const QString deal = QString::fromStdString(script.deal);
-    ASSERT_TRUE(OpenWith(*window, QStringLiteral("F3"), QStringLiteral("^Select a game number$")));
-    PressKeys(QStringLiteral("ctrl+a"));  // over the number offered
-    TypeText(QString::number(deal.toLongLong()));
-    PressKeys(QStringLiteral("Return"));
-    // The deal left counts as lost; its score may enter the hi-scores of
-    // the invented players, and the program says so first.
+    // Keys given while the program pauses after a deal, before its autoplay,
+    // are lost: the first deal is let settle, and the number is asked for
+    // again when a loaded machine lost it all the same.
+    QThread::msleep(1500);
     const auto dealInCaption = [&] { return DealInCaption(WindowCaption(*window)); };
-    for (int wait = 0; wait < 50 && dealInCaption() != deal; ++wait) {
-        QThread::msleep(200);
-        const QString shown = XDo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                                   QStringLiteral("--name"), QStringLiteral("^Congratulations")});
-        if (shown.isEmpty()) continue;
-        Keep(Screenshot(), "0-left-deal-hi-score");
-        XDo({QStringLiteral("windowfocus"), QStringLiteral("--sync"), shown.section('\n', 0, 0)});
+    for (int attempt = 0; attempt < 3 && dealInCaption() != deal; ++attempt) {
+        if (!OpenWith(*window, QStringLiteral("F3"), QStringLiteral("^Select a game number$")))
+            continue;
+        PressKeys(QStringLiteral("ctrl+a"));  // over the number offered
+        TypeText(QString::number(deal.toLongLong()));
         PressKeys(QStringLiteral("Return"));
+        // The deal left counts as lost; its score may enter the hi-scores
+        // of the invented players, and the program says so first.
+        for (int wait = 0; wait < 50 && dealInCaption() != deal; ++wait) {
+            QThread::msleep(200);
+            const QString shown =
+                XDo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                     QStringLiteral("--name"), QStringLiteral("^Congratulations")});
+            if (shown.isEmpty()) continue;
+            Keep(Screenshot(), "0-left-deal-hi-score");
+            XDo({QStringLiteral("windowfocus"), QStringLiteral("--sync"),
+                 shown.section('\n', 0, 0)});
+            PressKeys(QStringLiteral("Return"));
+        }
+        // A number box still open lost its keys: closed before asking again.
+        if (dealInCaption() != deal &&
+            !XDo({QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                  QStringLiteral("--name"), QStringLiteral("^Select a game number$")})
+                 .isEmpty())
+            PressKeys(QStringLiteral("Escape"));
     }
+    if (dealInCaption() != deal) Keep(Screenshot(), "0-number-not-dealt");
     ASSERT_EQ(dealInCaption(), deal);
 
     QThread::msleep(500);
