@@ -15,7 +15,6 @@ namespace vis {
 
 namespace {
 
-
 DropKind KindOf(PileList list) {
     switch (list) {
         case PileList::Dest:
