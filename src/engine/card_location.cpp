@@ -47,18 +47,6 @@ bool IsTopCard(const GameContext& ctx, CardNumber card) {
     return false;
 }
 
-int UsedReserves(const GameContext& ctx) {
-    return std::clamp<int>(ctx.rules[rule::kReserveCount], 0, kAppoggPileCount);
-}
-
-bool CardIsRed(CardNumber card) {
-    return card >= 1 && IsRed(card);
-}
-
-bool IsJoker(CardNumber card) {
-    return card >= kFirstJoker && card <= kLastCard;
-}
-
 bool IsCourtCard(CardNumber card) {
     if (card < 1 || card >= kFirstJoker) return false;
     const int rank = RankOf(card);

@@ -5,6 +5,7 @@
 
 #include "model/cards.h"
 #include "model/game_context.h"
+#include "model/pile_counts.h"
 #include "model/piles.h"
 
 namespace vis {
@@ -68,13 +69,14 @@ int CardLocation(const GameContext& ctx, CardNumber card, std::optional<PileRef>
 // The card is the last card of a tableau pile or reserve in use.
 bool IsTopCard(const GameContext& ctx, CardNumber card);
 
-// Reserves the game uses (rule 301, kept within 0-8).
-int UsedReserves(const GameContext& ctx);
-
 // Unlike `IsRed`, only real cards of either deck are red: an absent card
 // (-1), a gap (0) and jokers are not.
-bool CardIsRed(CardNumber card);
-bool IsJoker(CardNumber card);
+inline bool CardIsRed(CardNumber card) {
+    return card >= 1 && IsRed(card);
+}
+inline bool IsJoker(CardNumber card) {
+    return card >= kFirstJoker && card <= kLastCard;
+}
 // Jack, Queen or King of either deck.
 bool IsCourtCard(CardNumber card);
 

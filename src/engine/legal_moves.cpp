@@ -54,7 +54,7 @@ void ForEachSourcePile(const GameContext& ctx, Visit visit) {
     for (int i = 0; i < UsedReserves(ctx); ++i) visitIfOnTable({PileList::Appogg, i});
 }
 
-void AppendCardMoves(const GameContext& ctx, PileRef pile, const std::vector<DropCandidate>& all,
+void AppendCardMoves(const GameContext& ctx, PileRef pile, const std::vector<DropTarget>& all,
                      std::vector<std::optional<Lift>>& lifts, std::vector<Move>& out) {
     const std::string& text = ctx.piles.Pile(pile);
     const int count = CardCount(text);
@@ -75,9 +75,11 @@ void AppendCardMoves(const GameContext& ctx, PileRef pile, const std::vector<Dro
         const std::optional<Lift> lift = lifts[static_cast<std::size_t>(slot)];
         if (card <= 0 || !lift || !ctx.deck.IsFaceUp(card)) continue;
         const bool run = lift == Lift::kRun;
-        for (const DropCandidate& target : all) {
-            const PileRef to = PileOf(target);
-            if (to == pile || !DropAccepts(ctx, card, target, run, pile)) continue;
+        const DropFilter filter = FillPhaseFilter(ctx, card);
+        if (!filter.any) continue;
+        for (const DropTarget& target : all) {
+            const PileRef to = target.pile.pile;
+            if (to == pile || !DropAccepts(ctx, card, target, run, pile, filter)) continue;
             Move move = Move::Cards(card, to, run);
             move.from = pile;
             out.push_back(move);
@@ -117,11 +119,15 @@ void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out) {
     if (!ctx.flags[Flag::kGameInProgress]) return;
     if (!PressPlaysByItself(ctx)) {
         // Scratch kept between calls: a search lists moves millions of times.
-        thread_local std::vector<DropCandidate> all;
+        thread_local std::vector<DropCandidate> candidates;
+        thread_local std::vector<DropTarget> all;
         thread_local std::vector<std::optional<Lift>> lifts;
-        all.clear();
+        candidates.clear();
         for (PileList list : {PileList::Dest, PileList::Fila, PileList::Appogg, PileList::Mazzo})
-            AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, all);
+            AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, candidates);
+        all.clear();
+        for (const DropCandidate& candidate : candidates)
+            all.push_back(ViewDropTarget(ctx, candidate));
         ForEachSourcePile(ctx, [&](PileRef pile) { AppendCardMoves(ctx, pile, all, lifts, out); });
     }
     if (OnTable(ctx, {PileList::Mazzo, kStockIndex}))

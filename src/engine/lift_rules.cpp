@@ -12,8 +12,8 @@ namespace vis {
 namespace {
 
 // `runFollows`: the cards from this one up follow the run rules.
-std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber card, bool isTop,
-                                bool runFollows) {
+std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, int slot, CardNumber card,
+                                bool isTop, bool runFollows) {
     const bool faceUp = ctx.deck.IsFaceUp(card);
     if (TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown) {
         if (isTop && faceUp) return Lift::kCard;
@@ -21,11 +21,11 @@ std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, CardNumber
     }
     if (!faceUp || !GridPileFree(ctx, pile.index)) return std::nullopt;
     if (isTop) {
-        if (RunWithinLimit(ctx, card, false, pile)) return Lift::kCard;
+        if (RunWithinLimitAt(ctx, card, pile, slot, false)) return Lift::kCard;
         return std::nullopt;
     }
     // A run that breaks the building rules stays where it is.
-    if (!runFollows || !RunWithinLimit(ctx, card, false, pile)) return std::nullopt;
+    if (!runFollows || !RunWithinLimitAt(ctx, card, pile, slot, false)) return std::nullopt;
     return Lift::kRun;
 }
 
@@ -42,8 +42,9 @@ std::optional<Lift> LiftFrom(const GameContext& ctx, PileRef pile, CardNumber ca
     if (card <= 0) return std::nullopt;
     switch (pile.list) {
         case PileList::Fila: {
-            const bool isTop = TopCard(ctx.piles.Pile(pile)) == card;
-            return FromTableau(ctx, pile, card, isTop,
+            const std::string& text = ctx.piles.Pile(pile);
+            const bool isTop = TopCard(text) == card;
+            return FromTableau(ctx, pile, FindCard(text, card), card, isTop,
                                isTop || RunFollowsRules(ctx, card, pile.index, false, pile));
         }
         case PileList::Dest:
@@ -78,7 +79,7 @@ void LiftsFromPile(const GameContext& ctx, PileRef pile, std::vector<std::option
         const CardNumber card = CardAt(text, slot);
         if (card > 0)
             out[static_cast<std::size_t>(slot)] =
-                FromTableau(ctx, pile, card, slot == count - 1, slot >= firstFollowing);
+                FromTableau(ctx, pile, slot, card, slot == count - 1, slot >= firstFollowing);
     }
 }
 

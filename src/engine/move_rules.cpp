@@ -49,75 +49,114 @@ bool ReserveIndexValid(int index) {
 bool CanBuildOn(const GameContext& ctx, const BuildQuery& query) {
     if (query.top == query.card) return false;
     const BuildSituation situation(ctx, query);
-    if (const std::optional<bool> verdict = StockWasteRestriction(situation)) return *verdict;
+    // Most games have no stock and waste restriction (0): skip asking.
+    if (ctx.rules[rule::kStockWasteRestriction] != 0)
+        if (const std::optional<bool> verdict = StockWasteRestriction(situation)) return *verdict;
     return BuildingCodeAccepts(situation);
+}
+
+namespace {
+
+bool FoundationTakes(const GameContext& ctx, const TargetPile& target, CardNumber card,
+                     std::optional<PileRef> from) {
+    if (!DropGateOpen(ctx, card, from)) return false;
+    const int code = target.query.buildingCode;
+    if (code == building::kQueenOpens) return RankOf(card) == kQueen && target.text.empty();
+    if (code == building::kSuitLedFromTableau) return SuitLedFromTableau(ctx, card);
+    if (target.closed) return false;
+    BuildQuery query = target.query;
+    query.card = card;
+    query.source = KnownLocation(from);
+    return CanBuildOn(ctx, query);
+}
+
+// Foundation `index`: full, or the question a card is asked.
+void ViewFoundation(const GameContext& ctx, TargetPile& target) {
+    const int index = target.pile.index;
+    const int code = ctx.rules[rule::kFoundationBuilding + index];
+    const bool lengthFree =
+        code == building::kUnlimitedLength || code == building::kTurningAtThirteen;
+    target.closed =
+        (!lengthFree && target.cards >= ctx.rules[rule::kFoundationMaxCards]) ||
+        (code == building::kUnlimitedLength && target.cards >= building::kMostCardsUnlimited);
+    const int base = ctx.rules[rule::kFoundationBase + index];
+    target.query = {
+        .top = target.top,
+        .emptyRule = base,
+        .baseRank = base,
+        .direction = ctx.rules[rule::kFoundationDirection + index],
+        .buildingCode = code,
+        .toFoundation = true,
+        .wraps = true,
+        .index = index,
+        .fromWrapper = true,
+    };
+}
+
+bool TableauTakes(const GameContext& ctx, const TargetPile& target, CardNumber card, bool run,
+                  std::optional<PileRef> from) {
+    if (target.closed) return false;
+    BuildQuery query = target.query;
+    query.card = card;
+    query.run = run;
+    query.source = KnownLocation(from);
+    if (!CanBuildOn(ctx, query)) return false;
+    const bool empty = target.text.empty();
+    if (query.buildingCode == building::kSingleCardsOnly && !empty && run) return false;
+    if (run) {
+        if (ctx.rules[rule::kRunCheck] != 0 &&
+            !RunFollowsRules(ctx, card, target.pile.index, run, from))
+            return false;
+        if (ctx.rules[rule::kMoveUnitLimit] == -5 && empty &&
+            !RunWithinLimit(ctx, card, true, from))
+            return false;
+    }
+    // A block never goes back onto its own top card.
+    return empty || target.top != RunTop(ctx, card, from);
+}
+
+// Tableau pile `index`: covered or full, or the question a card is asked.
+void ViewTableau(const GameContext& ctx, TargetPile& target) {
+    const int index = target.pile.index;
+    const int mostCards = ctx.rules[rule::kTableauMaxCards];
+    target.closed = (target.top >= 1 && !target.topFaceUp &&
+                     !TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown) ||
+                    (mostCards != -1 && target.cards >= mostCards);
+    target.query = {
+        .top = target.top,
+        .emptyRule = ctx.rules[rule::kTableauEmpty + index],
+        .baseRank = ctx.rules[rule::kFoundationBase],
+        .direction = ctx.rules[rule::kTableauDirection + index],
+        .buildingCode = ctx.rules[rule::kTableauBuilding + index],
+        .toFoundation = false,
+        .wraps = ctx.rules[rule::kTableauWrap + index] > 0,
+        .index = index,
+        .fromWrapper = true,
+    };
+}
+
+}  // namespace
+
+TargetPile ViewTarget(const GameContext& ctx, PileRef pile) {
+    const std::string& text = ctx.piles.Pile(pile);
+    TargetPile target{.pile = pile, .text = text, .cards = CardCount(text), .query = {}};
+    target.top = TopCardOrAbsent(text);
+    target.topFaceUp = ctx.deck.IsFaceUp(target.top);
+    if (pile.list == PileList::Dest) ViewFoundation(ctx, target);
+    if (pile.list == PileList::Fila) ViewTableau(ctx, target);
+    return target;
 }
 
 bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int index,
                          std::optional<PileRef> from) {
     if (index < 0 || index >= kDestPileCount) return false;
-    if (!DropGateOpen(ctx, card, from)) return false;
-    const std::string& pile = ctx.piles.dest[static_cast<std::size_t>(index)];
-    const int code = ctx.rules[rule::kFoundationBuilding + index];
-    if (code == building::kQueenOpens) return RankOf(card) == kQueen && pile.empty();
-    if (code == building::kSuitLedFromTableau) return SuitLedFromTableau(ctx, card);
-    const int cards = CardCount(pile);
-    const bool lengthFree =
-        code == building::kUnlimitedLength || code == building::kTurningAtThirteen;
-    if (!lengthFree && cards >= ctx.rules[rule::kFoundationMaxCards]) return false;
-    if (code == building::kUnlimitedLength && cards >= building::kMostCardsUnlimited) return false;
-    const int base = ctx.rules[rule::kFoundationBase + index];
-    return CanBuildOn(ctx, {
-                               .top = TopCardOrAbsent(pile),
-                               .card = card,
-                               .emptyRule = base,
-                               .baseRank = base,
-                               .direction = ctx.rules[rule::kFoundationDirection + index],
-                               .buildingCode = code,
-                               .toFoundation = true,
-                               .wraps = true,
-                               .index = index,
-                               .fromWrapper = true,
-                               .source = KnownLocation(from),
-                           });
+    return FoundationTakes(ctx, ViewTarget(ctx, {PileList::Dest, index}), card, from);
 }
 
 bool CanPlayToTableau(const GameContext& ctx, CardNumber card, int index, bool run,
                       std::optional<PileRef> from) {
     if (index < 0 || index >= kFilaPileCount) return false;
-    const std::string& pile = ctx.piles.fila[static_cast<std::size_t>(index)];
-    const CardNumber top = TopCardOrAbsent(pile);
-    if (top >= 1 && !ctx.deck.IsFaceUp(top) && !TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown)
-        return false;
-    const int mostCards = ctx.rules[rule::kTableauMaxCards];
-    if (mostCards != -1 && CardCount(pile) >= mostCards) return false;
-    const int code = ctx.rules[rule::kTableauBuilding + index];
-    const bool accepted =
-        CanBuildOn(ctx, {
-                            .top = top,
-                            .card = card,
-                            .emptyRule = ctx.rules[rule::kTableauEmpty + index],
-                            .baseRank = ctx.rules[rule::kFoundationBase],
-                            .direction = ctx.rules[rule::kTableauDirection + index],
-                            .buildingCode = code,
-                            .toFoundation = false,
-                            .wraps = ctx.rules[rule::kTableauWrap + index] > 0,
-                            .index = index,
-                            .fromWrapper = true,
-                            .run = run,
-                            .source = KnownLocation(from),
-                        });
-    if (!accepted) return false;
-    if (code == building::kSingleCardsOnly && !pile.empty() && run) return false;
-    if (run) {
-        if (ctx.rules[rule::kRunCheck] != 0 && !RunFollowsRules(ctx, card, index, run, from))
-            return false;
-        if (ctx.rules[rule::kMoveUnitLimit] == -5 && pile.empty() &&
-            !RunWithinLimit(ctx, card, true, from))
-            return false;
-    }
-    // A block never goes back onto its own top card.
-    return pile.empty() || top != RunTop(ctx, card, from);
+    return TableauTakes(ctx, ViewTarget(ctx, {PileList::Fila, index}), card, run, from);
 }
 
 bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool run,
@@ -167,14 +206,19 @@ bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool r
 }
 
 bool CardMoveAllowed(const GameContext& ctx, const Move& move) {
-    if (move.kind != MoveKind::kCards) return false;
-    switch (move.to.list) {
+    if (move.kind != MoveKind::kCards || !IsStoredPile(move.to)) return false;
+    return CardGoesTo(ctx, move.card, move.run, move.from, ViewTarget(ctx, move.to));
+}
+
+bool CardGoesTo(const GameContext& ctx, CardNumber card, bool run, std::optional<PileRef> from,
+                const TargetPile& target) {
+    switch (target.pile.list) {
         case PileList::Dest:
-            return !move.run && CanPlayToFoundation(ctx, move.card, move.to.index, move.from);
+            return !run && FoundationTakes(ctx, target, card, from);
         case PileList::Fila:
-            return CanPlayToTableau(ctx, move.card, move.to.index, move.run, move.from);
+            return TableauTakes(ctx, target, card, run, from);
         case PileList::Appogg:
-            return CanPlayToReserve(ctx, move.card, move.to.index, move.run, move.from);
+            return CanPlayToReserve(ctx, card, target.pile.index, run, from);
         case PileList::Mazzo:
             return false;
     }

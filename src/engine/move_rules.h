@@ -17,6 +17,22 @@ namespace vis {
 // building code, an empty-pile rule, a base rank and a direction.
 bool CanBuildOn(const GameContext& ctx, const BuildQuery& query);
 
+// A target pile as the judges read it. Listing every move judges many cards
+// against the same piles, so it looks each one up once.
+struct TargetPile {
+    PileRef pile{PileList::Fila, 0};
+    std::string_view text;
+    int cards = 0;
+    CardNumber top = -1;  // -1 when the pile is empty
+    bool topFaceUp = false;
+    // A foundation or tableau pile: whatever card comes, the pile is full or
+    // covered; else the building question its cards are asked, less the card.
+    bool closed = false;
+    BuildQuery query;
+};
+// `pile` must be a valid pile reference.
+TargetPile ViewTarget(const GameContext& ctx, PileRef pile);
+
 // Each judge takes, where the caller knows it, the pile `from` the card
 // lies on; otherwise the table is searched for it where a rule asks.
 
@@ -37,6 +53,9 @@ bool CanPlayToReserve(const GameContext& ctx, CardNumber card, int index, bool r
 // A card move onto a foundation (single cards only), a tableau pile or a
 // reserve; every other move is refused.
 bool CardMoveAllowed(const GameContext& ctx, const Move& move);
+// The same judgement of a card (or a run) onto a target already looked up.
+bool CardGoesTo(const GameContext& ctx, CardNumber card, bool run, std::optional<PileRef> from,
+                const TargetPile& target);
 
 // The block the pointer has lifted (a single card or a run, as lifted) onto
 // the pile of a key: "Dest", "Fila" or "Appogg" followed by the 1-based

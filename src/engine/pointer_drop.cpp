@@ -36,22 +36,15 @@ bool EveryTableauCardIsATarget(const GameContext& ctx) {
            TraitsOf(ctx.rules[rule::kFamily]).gapGame;
 }
 
-int UsedFoundationPiles(const GameContext& ctx) {
-    return std::clamp<int>(ctx.rules[rule::kFoundationCount], 0, kDestPileCount);
-}
-
-// Until the first card has gone home in a fill-phase game, only a tableau
-// card may move, and only home.
-struct DropFilter {
-    bool any = true;
-    bool foundationsOnly = false;
-};
+}  // namespace
 
 DropFilter FillPhaseFilter(const GameContext& ctx, CardNumber card) {
     if (ctx.rules[rule::kFillPhase] != 1 || ctx.game.fillCounter != 0) return {};
     if (FindOrigin(ctx.piles, card).kind != OriginKind::kTableau) return {false, false};
     return {true, true};
 }
+
+namespace {
 
 // The waste takes a card of its top card's suit one rank away, King and Ace
 // joined, in games whose waste builds.
@@ -138,7 +131,7 @@ std::vector<DropCandidate> RankDropCandidates(const GameContext& ctx, CardNumber
     std::vector<DropCandidate> found;
     if (!filter.any) return found;
     const TableLayout& layout = ctx.game.layout;
-    for (int i = 0; i < UsedFoundationPiles(ctx); ++i)
+    for (int i = 0; i < UsedFoundations(ctx); ++i)
         if (IsOnTable(layout, {PileList::Dest, i}))
             AddIfOverlapping(ctx, block, {DropKind::kFoundation, i}, found);
     if (!filter.foundationsOnly) {
@@ -161,15 +154,26 @@ std::vector<DropCandidate> RankDropCandidates(const GameContext& ctx, CardNumber
 
 bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate, bool run,
                  std::optional<PileRef> from) {
-    const DropFilter filter = FillPhaseFilter(ctx, card);
+    return DropAccepts(ctx, card, ViewDropTarget(ctx, candidate), run, from,
+                       FillPhaseFilter(ctx, card));
+}
+
+DropTarget ViewDropTarget(const GameContext& ctx, const DropCandidate& candidate) {
+    DropTarget target{.candidate = candidate, .pile = {}};
+    target.pile.pile = PileOf(candidate);
+    if (IsStoredPile(target.pile.pile)) target.pile = ViewTarget(ctx, target.pile.pile);
+    return target;
+}
+
+bool DropAccepts(const GameContext& ctx, CardNumber card, const DropTarget& target, bool run,
+                 std::optional<PileRef> from, DropFilter filter) {
+    const DropCandidate& candidate = target.candidate;
     if (!filter.any || (filter.foundationsOnly && candidate.kind != DropKind::kFoundation))
         return false;
     if (candidate.kind == DropKind::kWaste)
         return ctx.rules[rule::kWasteNotTarget] != kWasteNeverTarget && WasteTakes(ctx, card);
     if (candidate.slot >= 0) return true;
-    Move move = Move::Cards(card, PileOf(candidate), run);
-    move.from = from;
-    return CardMoveAllowed(ctx, move);
+    return IsStoredPile(target.pile.pile) && CardGoesTo(ctx, card, run, from, target.pile);
 }
 
 bool TryDropOn(GameContext& ctx, PlayHooks& hooks, CardNumber card, const DropCandidate& candidate,

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/move_rules.h"
 #include "engine/play_hooks.h"
 #include "model/game_context.h"
 
@@ -67,6 +68,25 @@ std::vector<DropCandidate> RankDropCandidates(const GameContext& ctx, CardNumber
 // `from`, where the caller knows it, is the pile the card lies on.
 bool DropAccepts(const GameContext& ctx, CardNumber card, const DropCandidate& candidate, bool run,
                  std::optional<PileRef> from = std::nullopt);
+
+// Until the first card has gone home in a fill-phase game, only a tableau
+// card may move, and only home.
+struct DropFilter {
+    bool any = true;
+    bool foundationsOnly = false;
+};
+DropFilter FillPhaseFilter(const GameContext& ctx, CardNumber card);
+// A candidate with its pile looked up for the judges.
+struct DropTarget {
+    DropCandidate candidate;
+    TargetPile pile;
+};
+DropTarget ViewDropTarget(const GameContext& ctx, const DropCandidate& candidate);
+// The same judgement with the target looked up and the card's filter
+// known: listing every move asks them once per target and card, not once
+// per pair.
+bool DropAccepts(const GameContext& ctx, CardNumber card, const DropTarget& target, bool run,
+                 std::optional<PileRef> from, DropFilter filter);
 
 // Tries to lay the dragged `card` on one candidate, the block standing at
 // `block`: the pile must still overlap it and accept the card. Lifts the

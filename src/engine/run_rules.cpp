@@ -106,14 +106,13 @@ CardNumber RunTop(const GameContext& ctx, CardNumber card, std::optional<PileRef
     return run ? run->Top() : 0;
 }
 
-bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau,
-                    std::optional<PileRef> from) {
-    const std::optional<Run> run = RunFrom(ctx, card, from);
+namespace {
+
+bool WithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau,
+                 const std::optional<Run>& run) {
     const int length = run ? run->Length() : 0;
 
     const int limit = ctx.rules[rule::kMoveUnitLimit];
-    const int freeCells = EmptyPiles(ctx.piles.appogg, UsedReserves(ctx));
-    const int emptyPiles = EmptyPiles(ctx.piles.fila, UsedTableauPiles(ctx));
     if (limit >= 0) return length <= limit;
     switch (limit) {
         case -1:
@@ -124,6 +123,12 @@ bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau
             if (!run || !IsTableauLocation(run->location)) return false;
             return length == 1 || length == CardCount(run->pile);
         }
+        default:
+            break;
+    }
+    const int freeCells = EmptyPiles(ctx.piles.appogg, UsedReserves(ctx));
+    const int emptyPiles = EmptyPiles(ctx.piles.fila, UsedTableauPiles(ctx));
+    switch (limit) {
         case -5:
             if (emptyPiles == 0) return length <= freeCells + 1;
             return length <= freeCells + emptyPiles + (toEmptyTableau ? 0 : 1);
@@ -133,6 +138,23 @@ bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau
         default:
             return length <= std::max(emptyPiles, 1);
     }
+}
+
+}  // namespace
+
+bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau,
+                    std::optional<PileRef> from) {
+    return WithinLimit(ctx, card, toEmptyTableau, RunFrom(ctx, card, from));
+}
+
+bool RunWithinLimitAt(const GameContext& ctx, CardNumber card, PileRef pile, int slot,
+                      bool toEmptyTableau) {
+    const std::string_view text = ctx.piles.Pile(pile);
+    const int location = LocationOfPile(pile);
+    // Where the slot does not name the card's place, ask as anyone would.
+    if (location == kLocationNowhere || CardAt(text, slot) != card)
+        return RunWithinLimit(ctx, card, toEmptyTableau, pile);
+    return WithinLimit(ctx, card, toEmptyTableau, Run{location, text, slot});
 }
 
 }  // namespace vis

@@ -29,6 +29,9 @@ int FirstSlotFollowingRules(const GameContext& ctx, PileRef pile, int index, boo
 // the limit, they do not multiply it.
 bool RunWithinLimit(const GameContext& ctx, CardNumber card, bool toEmptyTableau,
                     std::optional<PileRef> from = std::nullopt);
+// The same for `card` known to lie at `slot` of `pile`.
+bool RunWithinLimitAt(const GameContext& ctx, CardNumber card, PileRef pile, int slot,
+                      bool toEmptyTableau);
 
 // The top card of the pile that holds `card`: the top of the run lifted
 // from it; 0 when the card is on no pile.

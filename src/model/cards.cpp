@@ -1,5 +1,7 @@
 #include "model/cards.h"
 
+#include <algorithm>
+
 #include "model/text.h"
 
 namespace vis {
@@ -26,8 +28,8 @@ DeckTable::DeckTable() {
                    RankWord(RankOf(card));
             suitDigit = static_cast<char>('1' + suit);
         }
-        rows_[static_cast<std::size_t>(card - 1)] =
-            PadOrCut(name, 15) + suitDigit + CardText(card) + kFaceUp;
+        const std::string row = PadOrCut(name, 15) + suitDigit + CardText(card) + kFaceUp;
+        std::copy_n(row.begin(), kDeckRowLength, rows_[static_cast<std::size_t>(card - 1)].begin());
     }
 }
 
@@ -46,10 +48,10 @@ std::string RankIndex(int rank) {
     }
 }
 
-const std::string& DeckTable::Row(CardNumber card) const {
-    static const std::string kNoRow;
-    if (card < 1 || card > kDeckTableRows) return kNoRow;
-    return rows_[static_cast<std::size_t>(card - 1)];
+std::string DeckTable::Row(CardNumber card) const {
+    if (card < 1 || card > kDeckTableRows) return {};
+    const auto& row = rows_[static_cast<std::size_t>(card - 1)];
+    return std::string(row.begin(), row.end());
 }
 
 }  // namespace vis

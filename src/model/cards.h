@@ -68,12 +68,13 @@ class DeckTable {
 public:
     DeckTable();  // filled, every card face up
 
-    const std::string& Row(CardNumber card) const;
+    // Empty for numbers outside 1-108.
+    std::string Row(CardNumber card) const;
     // Face down exactly when character 20 is "0"; numbers outside 1-108 are
     // not cards and read as face down.
     bool IsFaceUp(CardNumber card) const {
         if (card < 1 || card > kDeckTableRows) return false;
-        return rows_[static_cast<std::size_t>(card - 1)][kDeckRowLength - 1] != '0';
+        return rows_[static_cast<std::size_t>(card - 1)][kDeckRowLength - 1] != kFaceDownFlag;
     }
     // Character 20 as stored; ' ' for numbers outside 1-108.
     char FaceFlag(CardNumber card) const {
@@ -87,7 +88,9 @@ public:
     }
 
 private:
-    std::array<std::string, kDeckTableRows> rows_;
+    static constexpr char kFaceDownFlag = '0';
+    // In one block: the move rules read face flags all the time.
+    std::array<std::array<char, kDeckRowLength>, kDeckTableRows> rows_{};
 };
 
 inline constexpr char kFaceUp = '1';

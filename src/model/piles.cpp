@@ -6,20 +6,6 @@
 
 namespace vis {
 
-int PileCount(PileList list) {
-    switch (list) {
-        case PileList::Mazzo:
-            return kMazzoPileCount;
-        case PileList::Dest:
-            return kDestPileCount;
-        case PileList::Fila:
-            return kFilaPileCount;
-        case PileList::Appogg:
-            return kAppoggPileCount;
-    }
-    return 0;
-}
-
 namespace {
 constexpr std::array<std::string_view, kMazzoPileCount> kMazzoKeys = {"Mazzo", "Mazzo_Vis",
                                                                       "Mazzo_Waste"};
@@ -31,13 +17,10 @@ struct NumberedList {
 constexpr std::array<NumberedList, 3> kNumberedLists = {
     {{"Dest", PileList::Dest}, {"Fila", PileList::Fila}, {"Appogg", PileList::Appogg}}};
 
-bool InRange(PileRef pile) {
-    return pile.index >= 0 && pile.index < PileCount(pile.list);
-}
 }  // namespace
 
 std::string PileKey(PileRef pile) {
-    if (!InRange(pile)) return {};
+    if (!IsStoredPile(pile)) return {};
     if (pile.list == PileList::Mazzo)
         return std::string(kMazzoKeys[static_cast<std::size_t>(pile.index)]);
     for (const auto& numbered : kNumberedLists)
@@ -57,31 +40,10 @@ std::optional<PileRef> PileByKey(std::string_view key) {
         for (char c : number)
             if (c < '0' || c > '9') return std::nullopt;
         const PileRef pile{numbered.list, ParseIntOr(number, 0) - 1};
-        if (!InRange(pile)) return std::nullopt;
+        if (!IsStoredPile(pile)) return std::nullopt;
         return pile;
     }
     return std::nullopt;
-}
-
-std::string& PileLists::Pile(PileRef pile) {
-    return const_cast<std::string&>(static_cast<const PileLists&>(*this).Pile(pile));
-}
-
-const std::string& PileLists::Pile(PileRef pile) const {
-    static const std::string kNoPile;
-    if (!InRange(pile)) return kNoPile;
-    const auto i = static_cast<std::size_t>(pile.index);
-    switch (pile.list) {
-        case PileList::Mazzo:
-            return mazzo[i];
-        case PileList::Dest:
-            return dest[i];
-        case PileList::Fila:
-            return fila[i];
-        case PileList::Appogg:
-            return appogg[i];
-    }
-    return kNoPile;
 }
 
 void PileLists::Clear() {
@@ -93,7 +55,7 @@ void PileLists::Clear() {
 
 void AppendCard(PileLists& piles, DeckTable& deck, PileRef pile, CardNumber card,
                 std::optional<char> flag) {
-    if (!InRange(pile)) return;
+    if (!IsStoredPile(pile)) return;
     piles.Pile(pile) += CardText(card);
     if (card != 0 && flag) deck.SetCardFace(card, *flag);
 }

@@ -25,7 +25,19 @@ inline constexpr int kStockIndex = 0;
 inline constexpr int kWasteIndex = 1;
 inline constexpr int kSecondWasteIndex = 2;
 
-int PileCount(PileList list);
+constexpr int PileCount(PileList list) {
+    switch (list) {
+        case PileList::Mazzo:
+            return kMazzoPileCount;
+        case PileList::Dest:
+            return kDestPileCount;
+        case PileList::Fila:
+            return kFilaPileCount;
+        case PileList::Appogg:
+            return kAppoggPileCount;
+    }
+    return 0;
+}
 
 // One pile: its list and 0-based index.
 struct PileRef {
@@ -34,14 +46,22 @@ struct PileRef {
     bool operator==(const PileRef&) const = default;
 };
 
+// The reference names one of the stored piles.
+inline bool IsStoredPile(PileRef pile) {
+    return pile.index >= 0 && pile.index < PileCount(pile.list);
+}
+
 // "Mazzo", "Mazzo_Vis", "Mazzo_Waste", "Dest1".."Dest16", "Fila1".."Fila28",
 // "Appogg1".."Appogg8".
 std::string PileKey(PileRef pile);
 // The pile a key names; empty for anything that is not a valid key.
 std::optional<PileRef> PileByKey(std::string_view key);
 
+// Inline: the move rules look piles up all the time.
 class PileLists {
 public:
+    // A pile that is not stored reads as empty; writing to it changes no
+    // pile.
     std::string& Pile(PileRef pile);
     const std::string& Pile(PileRef pile) const;
     std::string& Pile(PileList list, int index) { return Pile(PileRef{list, index}); }
@@ -53,7 +73,41 @@ public:
     std::array<std::string, kAppoggPileCount> appogg;
 
     void Clear();
+
+private:
+    // The stored pile, or null; const or not as `lists` is.
+    template <typename Lists>
+    static auto* StoredIn(Lists& lists, PileRef pile) {
+        const auto i = static_cast<std::size_t>(pile.index);
+        decltype(&lists.mazzo[0]) none = nullptr;
+        if (!IsStoredPile(pile)) return none;
+        switch (pile.list) {
+            case PileList::Mazzo:
+                return &lists.mazzo[i];
+            case PileList::Dest:
+                return &lists.dest[i];
+            case PileList::Fila:
+                return &lists.fila[i];
+            case PileList::Appogg:
+                return &lists.appogg[i];
+        }
+        return none;
+    }
+
+    std::string notStored_;
 };
+
+inline std::string& PileLists::Pile(PileRef pile) {
+    if (std::string* stored = StoredIn(*this, pile)) return *stored;
+    notStored_.clear();
+    return notStored_;
+}
+
+inline const std::string& PileLists::Pile(PileRef pile) const {
+    static const std::string kNoPile;
+    const std::string* stored = StoredIn(*this, pile);
+    return stored != nullptr ? *stored : kNoPile;
+}
 
 // Appends the card's text to the pile; when the card is not 0 and a flag is
 // given, also sets its face flag. Card 0 appends "000" and touches no row.

@@ -55,7 +55,9 @@ std::string SnapshotLine(const DeckTable& deck, std::string_view pile) {
     for (int i = 0; i < CardCount(pile); ++i) {
         const CardNumber card = CardAt(pile, i);
         line.append(pile.substr(static_cast<std::size_t>(i) * 3, 3));
-        line += card == 0 ? '0' : deck.Row(card).empty() ? kFaceUp : deck.Row(card).back();
+        // A number that is no card (a negative gap mark) reads as face up.
+        const char flag = deck.FaceFlag(card);
+        line += card == 0 ? '0' : flag == ' ' ? kFaceUp : flag;
     }
     return line;
 }
