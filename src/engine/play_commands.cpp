@@ -210,7 +210,7 @@ void AddMoves(const GameContext& ctx, std::vector<PlayCommand>& out) {
             judged = move.card;
             hit = UnderThePointer(ctx, move.card, *move.from);
         }
-        if (discard || hit) out.push_back({PlayVerb::kMove, move.card, PileKey(move.to)});
+        if (discard || hit) out.push_back(CommandFor(move));
     }
 }
 
@@ -277,6 +277,11 @@ std::vector<PlayCommand> LegalCommands(const GameContext& ctx) {
     if (StepAllowed(ctx, HistoryDirection::kUndo)) out.push_back({PlayVerb::kUndo, 0, {}});
     if (StepAllowed(ctx, HistoryDirection::kRedo)) out.push_back({PlayVerb::kRedo, 0, {}});
     return out;
+}
+
+PlayCommand CommandFor(const Move& move) {
+    if (move.kind == MoveKind::kCards) return {PlayVerb::kMove, move.card, PileKey(move.to)};
+    return {PlayVerb::kStock, 0, {}};
 }
 
 }  // namespace vis

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/move.h"
 #include "engine/play_hooks.h"
 #include "model/game_context.h"
 
@@ -52,6 +53,10 @@ std::string PlayCommandText(const PlayCommand& command);
 // out ("ok"), false when refused. A refused command changes no pile and no
 // step of the history. `snapshot` is always carried out and changes nothing.
 bool CarryOutCommand(GameContext& ctx, PlayHooks& hooks, const PlayCommand& command);
+
+// The player's command that makes a move of the legal-move list: a drag of
+// the card onto its pile, or a press on the stock.
+PlayCommand CommandFor(const Move& move);
 
 // The moves, flips, stock presses, undo and redo that the position allows
 // in the game in progress, for random play: each is carried out when given

@@ -21,7 +21,6 @@ constexpr PileRef kStock{PileList::Mazzo, kStockIndex};
 constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
 constexpr PileRef kSecondWaste{PileList::Mazzo, kSecondWasteIndex};
 
-constexpr int kUnlimitedPasses = -1;
 constexpr int kGatherOnEveryPress = gathering::kFillEachPileEveryPress;
 constexpr int kCardsForLastRow = 8;
 constexpr int kDealsPerTurn = 3;
@@ -293,7 +292,7 @@ std::optional<Move> StockPressMove(const GameContext& ctx) {
 
 bool PassesRemain(const GameContext& ctx) {
     const int passes = ctx.rules[rule::kPasses];
-    return passes == kUnlimitedPasses || passes > ctx.game.passNumber;
+    return passes == passes::kUnlimited || passes > ctx.game.passNumber;
 }
 
 void PressStock(GameContext& ctx, PlayHooks& hooks, CardNumber topCard) {

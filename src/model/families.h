@@ -229,6 +229,11 @@ constexpr bool IsAceBaseCode(int code) {
 }
 }  // namespace empty_pile
 
+// Passes through the stock (rule kPasses): how many, or no limit.
+namespace passes {
+inline constexpr int kUnlimited = -1;
+}  // namespace passes
+
 // Deal codes of a tableau pile (rule kTableauStockDeal + i) or a reserve
 // (rule kReserveStockDeal + i) for deals from the stock.
 namespace stock_deal {

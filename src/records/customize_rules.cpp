@@ -14,7 +14,6 @@ namespace {
 
 constexpr std::size_t kShortestName = 3;
 constexpr std::string_view kNumbersOnly = "Numbers only are required.";
-constexpr int kUnlimitedPasses = -1;
 
 bool IsDigits(std::string_view text) {
     return !text.empty() &&
@@ -87,9 +86,9 @@ CustomizeDialogValues CustomizeDialogPresets(const GameContext& ctx) {
     CustomizeDialogValues values;
     values.cardsText = std::to_string(ctx.rules[rule::kCardsPerPress]);
     const int passes = ctx.rules[rule::kPasses];
-    values.redeals = passes == kUnlimitedPasses ? RedealChoice::kUnlimited
-                     : passes > 0               ? RedealChoice::kNumber
-                                                : RedealChoice::kNone;
+    values.redeals = passes == passes::kUnlimited ? RedealChoice::kUnlimited
+                     : passes > 0                 ? RedealChoice::kNumber
+                                                  : RedealChoice::kNone;
     if (passes > 0) values.redealsText = std::to_string(passes - 1);
 
     const int fill = ctx.rules[rule::kTableauEmpty];

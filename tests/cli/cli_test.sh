@@ -99,6 +99,27 @@ out=$({ yes stock | head -25000; yes undo | head -10000; } | "$cli" --dir "$play
 [[ $(grep -c '^refused$' <<<"$out") == 0 ]] || fail "a long script has refused steps"
 [[ $(grep -c '^ok$' <<<"$out") == 35000 ]] || fail "a long script does not answer every command"
 
+# solve: the line of a winnable deal wins through play with nothing refused;
+# a deal searched to the end without a win is unwinnable; a bound leaves it
+# unknown.
+for case in "1 1" "2 1" "4 1" "5 1" "19 1" "35 1"; do
+    read -r game deal <<<"$case"
+    out=$("$cli" --dir "$play_dir" solve "$game" "$deal") || { fail "solve $case exits non-zero"; continue; }
+    [[ $(head -1 <<<"$out") == winnable ]] || { fail "solve $case: $(head -1 <<<"$out")"; continue; }
+    rm -rf "$play_dir/DATA"
+    played=$(tail -n +2 <<<"$out" | "$cli" --dir "$play_dir" play "$game" "$deal")
+    [[ $(grep -c '^refused$' <<<"$played") == 0 ]] || fail "solve $case: play refuses a move of the line"
+    [[ $(tail -1 <<<"$played") == won ]] || fail "solve $case: the line does not win"
+done
+[[ $("$cli" solve 23 1 | head -1) == unwinnable ]] || fail "Beleaguered Castle deal 1 is not unwinnable"
+[[ $("$cli" solve 1 1 --max-positions 5 | head -1) == unknown ]] || fail "a bound does not leave the deal unknown"
+grep -q '^winnable 3$' <<<"$("$cli" solve-stats 1 --deals 3)" || fail "solve-stats counts wrong"
+expect_refusal solve 1
+expect_refusal solve 1 1 --max-positions none
+expect_refusal solve 1 1 --depth 3
+expect_refusal solve-stats 1
+expect_refusal solve-stats 1 --deals 0
+
 # A games file cut short is refused before anything is dealt from it.
 cut_dir=$(mktemp -d)
 head -c $(( $(stat -c %s "$play_dir/GAMES.DAT") / 2 )) "$play_dir/GAMES.DAT" >"$cut_dir/GAMES.DAT"

@@ -29,13 +29,6 @@ TableState StateOf(const GameContext& ctx) {
     return {TakeSnapshot(ctx), ctx.game.passNumber, ctx.game.fillCounter};
 }
 
-// The player's command for a move: a drag onto the pile, or a press on the
-// stock.
-PlayCommand CommandFor(const Move& move) {
-    if (move.kind == MoveKind::kCards) return {PlayVerb::kMove, move.card, PileKey(move.to)};
-    return {PlayVerb::kStock, 0, {}};
-}
-
 std::string Describe(const Move& move) {
     return PlayCommandText(CommandFor(move)) + (move.run ? " (run)" : "");
 }

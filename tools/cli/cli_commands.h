@@ -21,6 +21,14 @@ int RunDeal(CliSession& session, const Arguments& args);
 // the score and "won", "lost" or "in progress".
 int RunPlay(CliSession& session, const Arguments& args);
 
+// Deals a game and searches it to the end: "winnable", "unwinnable" or
+// "unknown", the positions searched and the time, and for a winnable deal
+// the winning line as commands that `play` carries out.
+int RunSolve(CliSession& session, const Arguments& args);
+// Solves a run of deal numbers and prints the fraction winnable with its
+// 95 % interval and the share left unknown.
+int RunSolveStats(CliSession& session, const Arguments& args);
+
 // Loads the catalog and deals game `gameText` with deal number `dealText`;
 // false, with the reason on standard error, when it cannot.
 bool DealGame(CliSession& session, NewGameHooks& hooks, const std::string& gameText,

@@ -14,7 +14,12 @@ constexpr const char* kUsage =
     "  games              list the catalog: number, type, name\n"
     "  deal GAME DEAL     deal a game and print its position\n"
     "  play GAME DEAL [--autoplay]\n"
-    "                     deal, play the commands read from standard input\n";
+    "                     deal, play the commands read from standard input\n"
+    "  solve GAME DEAL [--max-positions N]\n"
+    "                     search the deal: winnable, unwinnable or unknown, and\n"
+    "                     a winning line as commands for play\n"
+    "  solve-stats GAME --deals N [--first D] [--max-positions N]\n"
+    "                     the fraction of deals winnable, with its 95 % interval\n";
 
 struct Command {
     const char* name;
@@ -25,6 +30,8 @@ constexpr Command kCommands[] = {
     {"games", vis::cli::RunGames},
     {"deal", vis::cli::RunDeal},
     {"play", vis::cli::RunPlay},
+    {"solve", vis::cli::RunSolve},
+    {"solve-stats", vis::cli::RunSolveStats},
 };
 
 }  // namespace

@@ -1,0 +1,181 @@
+#include "solver/solver.h"
+
+#include <algorithm>
+#include <array>
+#include <bitset>
+#include <unordered_set>
+
+#include "engine/game_completion.h"
+#include "engine/legal_moves.h"
+#include "engine/move_rules.h"
+#include "engine/table_moves.h"
+#include "model/families.h"
+#include "model/pile_counts.h"
+#include "model/rule_index.h"
+#include "solver/position_key.h"
+
+namespace vis {
+
+namespace {
+
+// Bytes one remembered position takes in the hash set, with its node.
+constexpr std::size_t kBytesPerPosition = 40;
+
+struct Frame {
+    std::vector<Move> moves;
+    std::size_t next = 0;
+    AppliedMove applied;  // the move of this frame now on the table
+};
+
+bool AnyCardHidden(const GameContext& ctx) {
+    auto hidden = [&](const std::string& pile) {
+        for (int i = 0; i < CardCount(pile); ++i) {
+            const CardNumber card = CardAt(pile, i);
+            if (card > 0 && !ctx.deck.IsFaceUp(card)) return true;
+        }
+        return false;
+    };
+    return std::any_of(ctx.piles.mazzo.begin(), ctx.piles.mazzo.end(), hidden) ||
+           std::any_of(ctx.piles.fila.begin(), ctx.piles.fila.end(), hidden) ||
+           std::any_of(ctx.piles.appogg.begin(), ctx.piles.appogg.end(), hidden);
+}
+
+// Higher first: cards home, then moves that turn a card up or clear a
+// pile, then the rest; the stock last.
+int Promise(const GameContext& ctx, const Move& move) {
+    if (move.kind != MoveKind::kCards) return 0;
+    // A card from one foundation to another seldom helps.
+    if (move.from && move.from->list == PileList::Dest) return -10;
+    if (move.to.list == PileList::Dest) return 40;
+    int promise = 10;
+    if (move.from && move.from->list == PileList::Fila) {
+        const std::string& from = ctx.piles.Pile(*move.from);
+        const int slot = FindCard(from, move.card);
+        if (slot == 0) promise += 15;
+        if (slot > 0 && !ctx.deck.IsFaceUp(CardAt(from, slot - 1))) promise += 20;
+    }
+    if (move.to.list == PileList::Appogg) promise -= 5;
+    if (move.to.list != PileList::Dest && ctx.piles.Pile(move.to).empty()) promise -= 3;
+    return promise;
+}
+
+// Cards home for good: when no card still in play could ever be built on
+// a card in the tableau, sending it home takes no chance away, and the
+// search plays that move alone. Asked only where every tableau pile builds
+// by the same rules, from the cards alone, and nothing else builds.
+class SafeHome {
+public:
+    SafeHome(const GameContext& ctx, const PileSymmetry& symmetry)
+        : asked_(symmetry.tableau && ctx.rules[rule::kFillPhase] != 1 &&
+                 ctx.rules[rule::kWasteBuilds] == 0) {
+        if (!asked_) return;
+        const TargetPile pile = ViewTarget(ctx, {PileList::Fila, 0});
+        BuildQuery query = pile.query;
+        for (CardNumber base = 1; base <= kLastCard; ++base) {
+            query.top = base;
+            for (CardNumber card = 1; card <= kLastCard; ++card) {
+                query.card = card;
+                if (card != base && CanBuildOn(ctx, query))
+                    builders_[static_cast<std::size_t>(base)].push_back(card);
+            }
+        }
+    }
+
+    bool IsSafe(const GameContext& ctx, const Move& move) const {
+        if (!asked_ || move.kind != MoveKind::kCards || move.to.list != PileList::Dest ||
+            (move.from && move.from->list == PileList::Dest))
+            return false;
+        std::bitset<kLastCard + 1> home;
+        for (int i = 0; i < UsedFoundations(ctx); ++i) {
+            const std::string& pile = ctx.piles.dest[static_cast<std::size_t>(i)];
+            for (int slot = 0; slot < CardCount(pile); ++slot) {
+                const CardNumber card = CardAt(pile, slot);
+                if (card > 0 && card <= kLastCard) home.set(static_cast<std::size_t>(card));
+            }
+        }
+        const auto& builders = builders_[static_cast<std::size_t>(move.card)];
+        return std::all_of(builders.begin(), builders.end(), [&](CardNumber card) {
+            return home.test(static_cast<std::size_t>(card));
+        });
+    }
+
+private:
+    bool asked_;
+    std::array<std::vector<CardNumber>, kLastCard + 1> builders_;
+};
+
+void ListOrdered(const GameContext& ctx, const SafeHome& safe, std::vector<Move>& moves) {
+    ListLegalMoves(ctx, moves);
+    const auto safeMove = std::find_if(moves.begin(), moves.end(),
+                                       [&](const Move& m) { return safe.IsSafe(ctx, m); });
+    if (safeMove != moves.end()) {
+        moves = {*safeMove};
+        return;
+    }
+    std::stable_sort(moves.begin(), moves.end(), [&](const Move& a, const Move& b) {
+        return Promise(ctx, a) > Promise(ctx, b);
+    });
+}
+
+}  // namespace
+
+SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
+    SolveResult result;
+    result.hiddenCardsKnown = AnyCardHidden(ctx);
+    if (!PlaysPurely(ctx)) {
+        result.searchable = false;
+        return result;
+    }
+    if (IsGameComplete(ctx)) {
+        result.verdict = Verdict::kWinnable;
+        return result;
+    }
+    const PileSymmetry symmetry = SymmetryOf(ctx);
+    const SafeHome safe(ctx, symmetry);
+    std::unordered_set<std::uint64_t> seen;
+    seen.insert(PositionKey(ctx, symmetry));
+    const std::size_t mostPositions = limits.maxMemoryBytes / kBytesPerPosition;
+
+    std::vector<Frame> stack(1);
+    ListOrdered(ctx, safe, stack.back().moves);
+    bool bounded = false;
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.moves.size()) {
+            stack.pop_back();
+            if (!stack.empty()) TakeBack(ctx, stack.back().applied);
+            continue;
+        }
+        if (result.positions >= limits.maxPositions || seen.size() >= mostPositions ||
+            (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed))) {
+            bounded = true;
+            break;
+        }
+        const Move move = frame.moves[frame.next++];
+        if (!ApplyMove(ctx, move, frame.applied)) continue;
+        ++result.positions;
+        if (IsGameComplete(ctx)) {
+            for (const Frame& step : stack) result.line.push_back(step.moves[step.next - 1]);
+            for (auto step = stack.rbegin(); step != stack.rend(); ++step)
+                TakeBack(ctx, step->applied);
+            result.verdict = Verdict::kWinnable;
+            return result;
+        }
+        if (!seen.insert(PositionKey(ctx, symmetry)).second) {
+            TakeBack(ctx, frame.applied);
+            continue;
+        }
+        stack.emplace_back();
+        ListOrdered(ctx, safe, stack.back().moves);
+    }
+    if (bounded) {
+        // Every frame below the top has its move on the table.
+        stack.pop_back();
+        for (auto step = stack.rbegin(); step != stack.rend(); ++step) TakeBack(ctx, step->applied);
+        return result;
+    }
+    result.verdict = Verdict::kUnwinnable;
+    return result;
+}
+
+}  // namespace vis

@@ -1,0 +1,67 @@
+// The search over the pure moves: a winnable deal comes with a line that
+// wins when replayed from the deal, the table is left as it was found, and
+// a bound or a cancel gives "unknown" rather than a wrong verdict.
+#include "solver/solver.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/catalog_game_fixture.h"
+#include "engine/game_completion.h"
+#include "engine/table_moves.h"
+#include "model/position_snapshot.h"
+
+namespace vis {
+namespace {
+
+constexpr int kFreeCell = 1;
+
+struct SolvedDeal {
+    int game;
+    const char* deal;
+};
+
+class SolverTest : public ::testing::TestWithParam<SolvedDeal> {
+protected:
+    void SetUp() override {
+        game.ctx.game.autoplaySwitch = false;
+        ASSERT_TRUE(game.Deal(GetParam().game, GetParam().deal));
+    }
+    test::CatalogGame game;
+};
+
+TEST_P(SolverTest, WinsWithALineThatReplaysAndLeavesTheTableAsFound) {
+    const PositionSnapshot before = TakeSnapshot(game.ctx);
+    const SolveResult result = Solve(game.ctx);
+    ASSERT_EQ(result.verdict, Verdict::kWinnable);
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+    EXPECT_GT(result.positions, 0);
+
+    std::vector<AppliedMove> applied(result.line.size());
+    for (std::size_t i = 0; i < result.line.size(); ++i)
+        ASSERT_TRUE(ApplyMove(game.ctx, result.line[i], applied[i])) << "move " << i;
+    EXPECT_TRUE(IsGameComplete(game.ctx));
+}
+
+INSTANTIATE_TEST_SUITE_P(Deals, SolverTest,
+                         ::testing::Values(SolvedDeal{kFreeCell, "1"},
+                                           SolvedDeal{kFreeCell, "617"}));
+
+TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
+    test::CatalogGame game;
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kFreeCell, "11982"));
+    const PositionSnapshot before = TakeSnapshot(game.ctx);
+
+    const SolveResult bounded = Solve(game.ctx, {.maxPositions = 50});
+    EXPECT_EQ(bounded.verdict, Verdict::kUnknown);
+    EXPECT_EQ(bounded.positions, 50);
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+
+    const std::atomic<bool> cancelled{true};
+    const SolveResult stopped = Solve(game.ctx, {.cancel = &cancelled});
+    EXPECT_EQ(stopped.verdict, Verdict::kUnknown);
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+}
+
+}  // namespace
+}  // namespace vis

@@ -1,0 +1,135 @@
+#include <chrono>
+#include <cmath>
+#include <iostream>
+#include <string>
+
+#include "cli_commands.h"
+#include "engine/engine_hooks.h"
+#include "engine/play_commands.h"
+#include "model/text.h"
+#include "solver/solver.h"
+
+namespace vis::cli {
+
+namespace {
+
+constexpr std::string_view kMaxPositionsOption = "--max-positions";
+constexpr std::string_view kDealsOption = "--deals";
+constexpr std::string_view kFirstOption = "--first";
+constexpr double kZ95 = 1.959964;
+
+std::string_view VerdictWord(Verdict verdict) {
+    switch (verdict) {
+        case Verdict::kWinnable:
+            return "winnable";
+        case Verdict::kUnwinnable:
+            return "unwinnable";
+        case Verdict::kUnknown:
+            break;
+    }
+    return "unknown";
+}
+
+// Options after the positional arguments: "--name value" pairs of whole
+// numbers. False, with the reason on standard error, for anything else.
+bool ReadOptions(const Arguments& args, std::size_t first,
+                 std::initializer_list<std::pair<std::string_view, long long*>> options) {
+    for (std::size_t i = first; i < args.size(); i += 2) {
+        bool known = false;
+        for (const auto& [name, value] : options) {
+            if (args[i] != name) continue;
+            known = true;
+            const std::optional<std::int32_t> number =
+                i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+            if (!number || *number < 1) {
+                std::cerr << args[i] << " wants a whole number above 0\n";
+                return false;
+            }
+            *value = *number;
+        }
+        if (!known) {
+            std::cerr << "unknown option: " << args[i] << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
+SolveResult SolveDeal(CliSession& session, const std::string& game, const std::string& deal,
+                      long long maxPositions, bool& dealt) {
+    DefaultPlayHooks play;
+    EngineHooks hooks(play);
+    session.ctx.game.autoplaySwitch = false;
+    dealt = DealGame(session, hooks, game, deal);
+    if (!dealt) return {};
+    return Solve(session.ctx, {.maxPositions = maxPositions});
+}
+
+}  // namespace
+
+int RunSolve(CliSession& session, const Arguments& args) {
+    long long maxPositions = SolveLimits{}.maxPositions;
+    if (args.size() < 2 || !ReadOptions(args, 2, {{kMaxPositionsOption, &maxPositions}})) {
+        std::cerr << "usage: vistrane-cli solve GAME DEAL [--max-positions N]\n";
+        return 2;
+    }
+    const auto start = std::chrono::steady_clock::now();
+    bool dealt = false;
+    const SolveResult result = SolveDeal(session, args[0], args[1], maxPositions, dealt);
+    if (!dealt) return 1;
+    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
+        std::chrono::steady_clock::now() - start);
+    std::cout << VerdictWord(result.verdict) << '\n';
+    if (!result.searchable) std::cout << "# this game's own follow-ups are not searched\n";
+    if (result.verdict == Verdict::kWinnable && result.hiddenCardsKnown)
+        std::cout << "# if you find the way: face-down cards were searched as known\n";
+    std::cout << "# positions " << result.positions << "\n# time " << elapsed.count() << " ms\n";
+    for (const Move& move : result.line) std::cout << PlayCommandText(CommandFor(move)) << '\n';
+    return 0;
+}
+
+int RunSolveStats(CliSession& session, const Arguments& args) {
+    long long deals = 0;
+    long long first = 1;
+    long long maxPositions = SolveLimits{}.maxPositions;
+    if (args.empty() ||
+        !ReadOptions(args, 1,
+                     {{kDealsOption, &deals},
+                      {kFirstOption, &first},
+                      {kMaxPositionsOption, &maxPositions}}) ||
+        deals < 1) {
+        std::cerr << "usage: vistrane-cli solve-stats GAME --deals N [--first D] "
+                     "[--max-positions N]\n";
+        return 2;
+    }
+    long long won = 0;
+    long long lost = 0;
+    long long unknown = 0;
+    for (long long deal = first; deal < first + deals; ++deal) {
+        bool dealt = false;
+        const SolveResult result =
+            SolveDeal(session, args[0], std::to_string(deal), maxPositions, dealt);
+        if (!dealt) return 1;
+        (result.verdict == Verdict::kWinnable     ? won
+         : result.verdict == Verdict::kUnwinnable ? lost
+                                                  : unknown)++;
+    }
+    // Wilson's interval over the decided deals.
+    const double decided = static_cast<double>(won + lost);
+    std::cout << "deals " << deals << " from " << first << '\n'
+              << "winnable " << won << "\nunwinnable " << lost << "\nunknown " << unknown << " ("
+              << 100.0 * static_cast<double>(unknown) / static_cast<double>(deals) << " %)\n";
+    if (decided > 0) {
+        const double p = static_cast<double>(won) / decided;
+        const double z2 = kZ95 * kZ95;
+        const double centre = (p + z2 / (2 * decided)) / (1 + z2 / decided);
+        const double half = kZ95 * std::sqrt(p * (1 - p) / decided + z2 / (4 * decided * decided)) /
+                            (1 + z2 / decided);
+        std::cout << "fraction winnable " << 100.0 * p << " % (95 % interval "
+                  << 100.0 * (centre - half) << " - " << 100.0 * (centre + half)
+                  << " %, of the decided deals)\n";
+    }
+    return 0;
+}
+
+}  // namespace vis::cli
