@@ -1,7 +1,9 @@
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <iostream>
 #include <string>
+#include <vector>
 
 #include "cli_commands.h"
 #include "engine/engine_hooks.h"
@@ -55,14 +57,20 @@ bool ReadOptions(const Arguments& args, std::size_t first,
     return true;
 }
 
+// Deals and solves; the search's own time (without the deal) is added to
+// `seconds`.
 SolveResult SolveDeal(CliSession& session, const std::string& game, const std::string& deal,
-                      long long maxPositions, bool& dealt) {
+                      long long maxPositions, bool& dealt, std::vector<double>& seconds) {
     DefaultPlayHooks play;
     EngineHooks hooks(play);
     session.ctx.game.autoplaySwitch = false;
     dealt = DealGame(session, hooks, game, deal);
     if (!dealt) return {};
-    return Solve(session.ctx, {.maxPositions = maxPositions});
+    const auto start = std::chrono::steady_clock::now();
+    SolveResult result = Solve(session.ctx, {.maxPositions = maxPositions});
+    seconds.push_back(
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    return result;
 }
 
 }  // namespace
@@ -73,17 +81,16 @@ int RunSolve(CliSession& session, const Arguments& args) {
         std::cerr << "usage: vistrane-cli solve GAME DEAL [--max-positions N]\n";
         return 2;
     }
-    const auto start = std::chrono::steady_clock::now();
     bool dealt = false;
-    const SolveResult result = SolveDeal(session, args[0], args[1], maxPositions, dealt);
+    std::vector<double> seconds;
+    const SolveResult result = SolveDeal(session, args[0], args[1], maxPositions, dealt, seconds);
     if (!dealt) return 1;
-    const auto elapsed = std::chrono::duration_cast<std::chrono::milliseconds>(
-        std::chrono::steady_clock::now() - start);
     std::cout << VerdictWord(result.verdict) << '\n';
     if (!result.searchable) std::cout << "# this game's own follow-ups are not searched\n";
     if (result.verdict == Verdict::kWinnable && result.hiddenCardsKnown)
         std::cout << "# if you find the way: face-down cards were searched as known\n";
-    std::cout << "# positions " << result.positions << "\n# time " << elapsed.count() << " ms\n";
+    std::cout << "# positions " << result.positions << "\n# time "
+              << static_cast<int>(1000 * seconds.front()) << " ms\n";
     for (const Move& move : result.line) std::cout << PlayCommandText(CommandFor(move)) << '\n';
     return 0;
 }
@@ -105,11 +112,14 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     long long won = 0;
     long long lost = 0;
     long long unknown = 0;
+    long long positions = 0;
+    std::vector<double> seconds;
     for (long long deal = first; deal < first + deals; ++deal) {
         bool dealt = false;
         const SolveResult result =
-            SolveDeal(session, args[0], std::to_string(deal), maxPositions, dealt);
+            SolveDeal(session, args[0], std::to_string(deal), maxPositions, dealt, seconds);
         if (!dealt) return 1;
+        positions += result.positions;
         (result.verdict == Verdict::kWinnable     ? won
          : result.verdict == Verdict::kUnwinnable ? lost
                                                   : unknown)++;
@@ -129,6 +139,15 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
                   << 100.0 * (centre - half) << " - " << 100.0 * (centre + half)
                   << " %, of the decided deals)\n";
     }
+    double total = 0;
+    for (const double one : seconds) total += one;
+    std::sort(seconds.begin(), seconds.end());
+    auto percentile = [&](double share) {
+        const auto at = static_cast<std::size_t>(share * static_cast<double>(seconds.size() - 1));
+        return 1000.0 * seconds[at];
+    };
+    std::cout << "time per deal: median " << percentile(0.5) << " ms, 99 % " << percentile(0.99)
+              << " ms\npositions per second " << static_cast<double>(positions) / total << '\n';
     return 0;
 }
 
