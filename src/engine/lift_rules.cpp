@@ -14,6 +14,9 @@ namespace {
 // `runFollows`: the cards from this one up follow the run rules.
 std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, int slot, CardNumber card,
                                 bool isTop, bool runFollows) {
+    // Below a run that breaks the building rules nothing lifts, whatever
+    // else holds: most of a tall pile is answered here.
+    if (!isTop && !runFollows) return std::nullopt;
     const bool faceUp = ctx.deck.IsFaceUp(card);
     if (TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown) {
         if (isTop && faceUp) return Lift::kCard;
@@ -24,8 +27,7 @@ std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, int slot, 
         if (RunWithinLimitAt(ctx, card, pile, slot, false)) return Lift::kCard;
         return std::nullopt;
     }
-    // A run that breaks the building rules stays where it is.
-    if (!runFollows || !RunWithinLimitAt(ctx, card, pile, slot, false)) return std::nullopt;
+    if (!RunWithinLimitAt(ctx, card, pile, slot, false)) return std::nullopt;
     return Lift::kRun;
 }
 

@@ -100,7 +100,10 @@ bool TableauTakes(const GameContext& ctx, const TargetPile& target, CardNumber c
     query.card = card;
     query.run = run;
     query.source = KnownLocation(from);
-    if (!CanBuildOn(ctx, query)) return false;
+    const bool built = target.pairs != nullptr && PairVerdicts::Covers(target.top, card)
+                           ? target.pairs->Accepts(target.top, card)
+                           : CanBuildOn(ctx, query);
+    if (!built) return false;
     const bool empty = target.text.empty();
     if (query.buildingCode == building::kSingleCardsOnly && !empty && run) return false;
     if (run) {
@@ -133,6 +136,7 @@ void ViewTableau(const GameContext& ctx, TargetPile& target) {
         .index = index,
         .fromWrapper = true,
     };
+    target.pairs = PairVerdictsFor(ctx, target.query);
 }
 
 }  // namespace

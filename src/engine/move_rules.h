@@ -8,6 +8,7 @@
 
 #include "engine/build_situation.h"
 #include "engine/move.h"
+#include "engine/pair_verdicts.h"
 #include "model/cards.h"
 #include "model/game_context.h"
 
@@ -29,6 +30,9 @@ struct TargetPile {
     // covered; else the building question its cards are asked, less the card.
     bool closed = false;
     BuildQuery query;
+    // The answers of `query` for any card on the top card, where they
+    // depend on the two cards alone.
+    const PairVerdicts* pairs = nullptr;
 };
 // `pile` must be a valid pile reference.
 TargetPile ViewTarget(const GameContext& ctx, PileRef pile);

@@ -15,16 +15,10 @@ namespace {
 // Building codes that judge a card by its pile's own rules alone, never by
 // where the pile stands.
 constexpr std::array kPlaceFreeBuilding = {
-    0,
-    building::kSameSuit,
-    building::kSameColour,
-    building::kAlternateColours,
-    building::kOtherSuit,
-    building::kAnything,
-    building::kNoCard,
-    building::kSameSuitDown,
-    building::kSameSuitUp,
-    building::kSingleCardsOnly,
+    building::kSameSuit,     building::kAnySuit,    building::kAnySuitToo,
+    building::kAnySuitAlso,  building::kSameColour, building::kAlternateColours,
+    building::kOtherSuit,    building::kAnything,   building::kNoCard,
+    building::kSameSuitDown, building::kSameSuitUp, building::kSingleCardsOnly,
 };
 
 // Reserve rules that look at one reserve by its place.
