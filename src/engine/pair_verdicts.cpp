@@ -13,8 +13,6 @@ namespace vis {
 
 namespace {
 
-// Codes whose check of a card on a card reads the two cards, the pile's
-// direction, base rank and wrap values, and nothing else.
 constexpr std::array kPairOnlyCodes = {
     building::kSameSuit,     building::kAnySuit,       building::kAnySuitToo,
     building::kAnySuitAlso,  building::kSameColour,    building::kAlternateColours,
@@ -40,11 +38,14 @@ struct Kept {
 
 }  // namespace
 
+bool JudgesByTwoCardsAlone(int buildingCode) {
+    return std::find(kPairOnlyCodes.begin(), kPairOnlyCodes.end(), buildingCode) !=
+           kPairOnlyCodes.end();
+}
+
 const PairVerdicts* PairVerdictsFor(const GameContext& ctx, const BuildQuery& query) {
     if (query.toFoundation || !query.fromWrapper || query.top < 1 ||
-        ctx.rules[rule::kStockWasteRestriction] != 0 ||
-        std::find(kPairOnlyCodes.begin(), kPairOnlyCodes.end(), query.buildingCode) ==
-            kPairOnlyCodes.end())
+        ctx.rules[rule::kStockWasteRestriction] != 0 || !JudgesByTwoCardsAlone(query.buildingCode))
         return nullptr;
     const PairRules rules{.code = query.buildingCode,
                           .direction = query.direction,

@@ -28,6 +28,10 @@ private:
     std::bitset<(kLastCard + 1) * (kLastCard + 1)> verdicts_;
 };
 
+// The building code judges a card on a card by the two cards, the pile's
+// direction, base rank and wrap values, and nothing else.
+bool JudgesByTwoCardsAlone(int buildingCode);
+
 // The answers for a question to a tableau pile with a card on top, or null
 // when its building code looks beyond the two cards (the table, where the
 // card comes from, the stock) and each question must be asked afresh.

@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "engine/pair_verdicts.h"
 #include "model/families.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
@@ -11,15 +12,6 @@
 namespace vis {
 
 namespace {
-
-// Building codes that judge a card by its pile's own rules alone, never by
-// where the pile stands.
-constexpr std::array kPlaceFreeBuilding = {
-    building::kSameSuit,     building::kAnySuit,    building::kAnySuitToo,
-    building::kAnySuitAlso,  building::kSameColour, building::kAlternateColours,
-    building::kOtherSuit,    building::kAnything,   building::kNoCard,
-    building::kSameSuitDown, building::kSameSuitUp, building::kSingleCardsOnly,
-};
 
 // Reserve rules that look at one reserve by its place.
 constexpr std::array kPlaceBoundReserve = {
@@ -92,7 +84,7 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
                        SameForEvery(ctx, rule::kTableauBuilding, tableau) &&
                        SameForEvery(ctx, rule::kTableauWrap, tableau) &&
                        SameForEvery(ctx, rule::kTableauStockDeal, tableau) &&
-                       Contains(kPlaceFreeBuilding, ctx.rules[rule::kTableauBuilding]);
+                       JudgesByTwoCardsAlone(ctx.rules[rule::kTableauBuilding]);
     return symmetry;
 }
 
