@@ -47,7 +47,7 @@ private:
     QtClock clock_;
     // Until the main window binds its own: message boxes standing on their
     // own (start-up reports damaged files before the window exists), the
-    // table, panels and commands quiet.
+    // table, card motion, panels and commands quiet.
     MessageBoxes startUpBoxes_{nullptr};
     HeadlessUi quiet_;
     GameSession session_{StartUpPorts()};

@@ -1,7 +1,7 @@
 // Every UI port without a screen: records what was asked, answers from a
 // script, and runs a virtual clock so waits cost no time. The stand-in of
 // tests and the command-line tools, and of the program's window before the
-// window exists.
+// window exists and after it is gone.
 #pragma once
 
 #include <deque>
