@@ -10,7 +10,7 @@ void ProgramHooks::RememberDealNumber(GameContext& ctx) {
     vis::RememberDealNumber(ctx);
 }
 
-GameSession::GameSession(UiPort& ui) : ctx(ui), recorder(DefaultHiScoreServices()) {
+GameSession::GameSession(const UiPorts& ports) : ctx(ports), recorder(DefaultHiScoreServices()) {
     ctx.recorder = &recorder;
     hooks.SetAutoplayPass([this](GameContext& game) { return AutoplayPass(game, play); });
 }

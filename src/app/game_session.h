@@ -17,7 +17,7 @@ public:
 };
 
 struct GameSession {
-    explicit GameSession(UiPort& ui);
+    explicit GameSession(const UiPorts& ports);
     GameSession(const GameSession&) = delete;
     GameSession& operator=(const GameSession&) = delete;
 

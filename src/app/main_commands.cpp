@@ -160,7 +160,7 @@ void TfrmMain::RunCommand(Command command) {
                               Ctx().state.Get(field::kGameName));
                 return;
             case Command::kHiScores:
-                Ctx().ui.ShowHiScores(true, 0, "", -1);
+                Ctx().ui.Dialogs().ShowHiScores(true, 0, "", -1);
                 return;
             case Command::kCustomize:
                 ShowCustomizeDialog(*this, CustomizePage::kGeneral);
@@ -196,7 +196,7 @@ void TfrmMain::RunCommand(Command command) {
 void TfrmMain::mnuNewClick() {
     if (!ConfirmAbandonGame(Ctx())) return;
     if (session_.hooks.EndRunningGame(Ctx())) return;
-    PlaySoundEvent(Ctx().ui, Ctx().state, "New", field::kSoundsNewGame);
+    PlaySoundEvent(Ctx().ui.Sounds(), Ctx().state, "New", field::kSoundsNewGame);
     // A new random deal of the same game.
     NewDeal(Ctx(), session_.hooks, {.dealNumber = std::nullopt});
 }

@@ -213,7 +213,7 @@ void TfrmMain::SetCommandGroupEnabled(CommandGroup group, bool enabled) {
     }
 }
 
-bool TfrmMain::IsCommandGroupEnabled(CommandGroup group) const {
+bool TfrmMain::IsCommandGroupEnabled(CommandGroup group) {
     switch (group) {
         case CommandGroup::kGame:
             return gameGroupEnabled_;
@@ -239,8 +239,8 @@ void TfrmMain::ShowAutoplaySwitch(bool on) {
     actions_[Command::kAutoplay]->setChecked(on);
 }
 
-void TfrmMain::ShowMainPopupMenu(QPoint at) {
-    popMain_->popup(table_->mapToGlobal(table_->WindowAt(at)));
+void TfrmMain::ShowMainPopupMenu(Point at) {
+    popMain_->popup(table_->mapToGlobal(table_->WindowAt({at.x, at.y})));
 }
 
 }  // namespace vis

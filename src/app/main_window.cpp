@@ -19,6 +19,7 @@
 
 #include "app/game_session.h"
 #include "app/pause_screen.h"
+#include "app/presentation_commands.h"
 #include "app/table_widget.h"
 #include "dialogs/record_text.h"
 #include "engine/game_clock.h"
@@ -67,7 +68,8 @@ TfrmMain::TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPl
       sounds_(sounds),
       services_{session.ctx, session.hooks, library},
       painter_(session.ctx, library),
-      motion_(session.ctx, painter_) {
+      motion_(session.ctx, painter_),
+      standIns_(session.ctx.ui) {
     setWindowTitle(QString::fromUtf8(kProductTitle.data(), int(kProductTitle.size())));
     CreateActions();
     CreateMenus();
@@ -76,9 +78,17 @@ TfrmMain::TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPl
     CreateTable();
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_.start(kClockIntervalMs);
+    // The sounds and the clock need no window: they stay as they are.
+    UiPorts& ui = Ctx().ui;
+    ui.BindDialogs(dialogs_);
+    ui.BindTable(*this);
+    ui.BindMotion(motion_);
+    ui.BindPanels(*this);
+    ui.BindCommands(*this);
 }
 
 TfrmMain::~TfrmMain() {
+    Ctx().ui = standIns_;
     painter_.Picture().SetChangeListener({});
 }
 
@@ -160,6 +170,11 @@ ScreenSize TfrmMain::Screen() const {
     return {size.width(), size.height()};
 }
 
+int TfrmMain::ScreenWidth() {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().width() : 1024;
+}
+
 TableWindow TfrmMain::CurrentTableWindow() const {
     MainWindowFacts facts;
     const int barWidth = scrBarMain_->isVisible() ? scrBarMain_->width() : 0;
@@ -190,6 +205,29 @@ void TfrmMain::RepaintTable() {
     // At once: the core may wait without handling events right after (the
     // pause before autoplay), and the player sees the table meanwhile.
     table_->repaint();
+}
+
+void TfrmMain::RepaintPile(PileRef pile, const std::string& oldText, const std::string& newText) {
+    painter_.RepaintPile(pile, oldText, newText);
+    // Not every change of the piles is followed by a refresh of the counter.
+    RefreshShownCardCounterSoon(*this);
+}
+
+void TfrmMain::RepaintStockSpot() {
+    painter_.RepaintStockSpot();
+    RefreshShownCardCounterSoon(*this);
+}
+
+void TfrmMain::HighlightFoundation(int foundation) {
+    painter_.HighlightFoundations(foundation);
+}
+
+void TfrmMain::ReloadCardImages() {
+    painter_.ReloadImages();
+}
+
+void TfrmMain::PaintBackground() {
+    painter_.PaintBackground();
 }
 
 void TfrmMain::PaintEmptyTable() {
@@ -249,7 +287,7 @@ void TfrmMain::UpdateHorizontalScrollBar() {
     RepaintTable();
 }
 
-TableScrollView TfrmMain::ScrollView() const {
+TableScrollView TfrmMain::ScrollView() {
     const int position = scrBarMain_->value();
     return {.shown = scrBarMain_->isVisible(),
             .position = position,
@@ -267,10 +305,10 @@ void TfrmMain::SetTablePointer(int shape) {
     table_->setCursor(library_.Cursor(PointerShapeName(shape)));
 }
 
-void TfrmMain::ShowPileSizeTip(const QString& text, QPoint pointer) {
-    lblPilesSize_->setText(text);
+void TfrmMain::ShowPileSizeTip(const std::string& text, Point pointer) {
+    lblPilesSize_->setText(QString::fromStdString(text));
     pnlPilesSize_->adjustSize();
-    const QPoint inWindow = table_->WindowAt(pointer);
+    const QPoint inWindow = table_->WindowAt({pointer.x, pointer.y});
     const Point at =
         PileSizeTipPosition({inWindow.x(), inWindow.y()}, pnlPilesSize_->width(),
                             pnlPilesSize_->height(), table_->width(), table_->height());
@@ -283,6 +321,10 @@ void TfrmMain::HidePileSizeTip() {
     pnlPilesSize_->hide();
 }
 
+void TfrmMain::RunWinningAnimation() {
+    RunConfiguredWinningAnimation(*this);
+}
+
 void TfrmMain::ShowDemoPanel(bool shown) {
     pnlDemo_->setVisible(shown);
     actions_[Command::kDemo]->setChecked(shown);
@@ -290,6 +332,10 @@ void TfrmMain::ShowDemoPanel(bool shown) {
 
 void TfrmMain::ShowDemoPosition(int position, int maximum) {
     lblDemo_->setText(QString::number(position) + QLatin1Char('/') + QString::number(maximum));
+}
+
+void TfrmMain::RefreshCardCounter() {
+    RefreshShownCardCounter(*this);
 }
 
 void TfrmMain::UpdateCaption() {
@@ -325,7 +371,7 @@ void TfrmMain::WritePreference(std::string_view key, std::string_view value) {
 }
 
 void TfrmMain::ReportFileError(const std::exception& error) {
-    Ctx().ui.ShowError(error.what());
+    Ctx().ui.Dialogs().ShowError(error.what());
 }
 
 void TfrmMain::RestoreWindowState() {

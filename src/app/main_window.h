@@ -1,6 +1,8 @@
 // TfrmMain: the table the games are played on, with the main menu, the two
 // toolbars, the clock and score panels, the demo panel, the pile-size tip
-// and the vertical scroll bar.
+// and the vertical scroll bar. It answers the core's table view, panels and
+// commands; its dialogs and its card motion answer theirs. All of them are
+// bound into the game's context while the window exists.
 #pragma once
 
 #include <QMainWindow>
@@ -8,9 +10,10 @@
 #include <map>
 #include <memory>
 
+#include "app/main_window_dialogs.h"
 #include "dialogs/app_services.h"
 #include "game/demo_panel.h"
-#include "model/ui_port.h"
+#include "model/ports/ui_ports.h"
 #include "options/customize_host.h"
 #include "view/motion/input_blocker.h"
 #include "view/motion/table_motion.h"
@@ -66,7 +69,11 @@ enum class Command {
     kAbout,
 };
 
-class TfrmMain : public QMainWindow, public CustomizeHost {
+class TfrmMain : public QMainWindow,
+                 public CustomizeHost,
+                 public TableViewPort,
+                 public PanelPort,
+                 public CommandPort {
 public:
     TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPlayer& sounds);
     ~TfrmMain() override;
@@ -86,34 +93,55 @@ public:
     void RestoreWindowState();
     void SaveWindowState();
 
-    // What the core asks of the window (see UiPort).
-    void UpdateCaption();
-    void ShowScore(const QString& text);
-    void ShowClock(const QString& text);
-    void SetCommandGroupEnabled(CommandGroup group, bool enabled);
-    bool IsCommandGroupEnabled(CommandGroup group) const;
-    void SetCommandEnabled(UiCommand command, bool enabled);
-    void SetCommandChecked(UiCommand command, bool checked);
-    void ShowAutoplaySwitch(bool on);
-    void SetInputBlocked(bool blocked) { inputBlocker_.SetActive(blocked); }
-    void BeginPauseScreen();
-    void EndPauseScreen();
-    void ShowPileSizeTip(const QString& text, QPoint pointer);
-    void HidePileSizeTip();
-    void ShowMainPopupMenu(QPoint at);
-    TableScrollView ScrollView() const;
-    int ScrollByLargeStep(bool down);
-    void UpdateScrollBar();
+    // TableViewPort
+    void RepaintTable() override;
+    void RepaintPile(PileRef pile, const std::string& oldText, const std::string& newText) override;
+    void RepaintStockSpot() override;
+    void ShowStockPressed() override { RepaintStockSpot(); }
+    void ShowStockRedealMark() override { RepaintStockSpot(); }
+    void HighlightFoundation(int foundation) override;
+    // The painter shows no labels above the piles.
+    void ShowPileLabel(int, const std::string&, bool) override {}
+    void ReloadCardImages() override;
+    // The random background, faces and back of a new deal.
+    void PickRandomPresentation() override;
+    void PaintBackground() override;
+    void PaintEmptyTable() override;
+    void SetTablePointer(int shape) override;
+    void ShowPileSizeTip(const std::string& text, Point pointer) override;
+    void HidePileSizeTip() override;
+    void UpdateScrollBar() override;
+    TableScrollView ScrollView() override;
+    int ScrollByLargeStep(bool down) override;
+    void BeginPauseScreen() override;
+    void EndPauseScreen() override;
+    void RunWinningAnimation() override;
+
+    // PanelPort
+    void ShowScore(const std::string& text) override;
+    void ShowClock(const std::string& text) override;
+    void ShowDemoPanel(bool shown) override;
+    void ShowDemoPosition(int position, int maximum) override;
+    void RefreshCardCounter() override;
+
+    // CommandPort
+    void SetCommandEnabled(UiCommand command, bool enabled) override;
+    void SetCommandChecked(UiCommand command, bool checked) override;
+    void SetCommandGroupEnabled(CommandGroup group, bool enabled) override;
+    bool IsCommandGroupEnabled(CommandGroup group) override;
+    void ShowAutoplaySwitch(bool on) override;
+    void SetInputBlocked(bool blocked) override { inputBlocker_.SetActive(blocked); }
+    void UpdateCaption() override;
+    void RepaintMainWindow() override { repaint(); }
+    void CloseMainWindow() override { close(); }
+    void ShowMainPopupMenu(Point at) override;
+    int ScreenWidth() override;
+
     // Shows the sideways bar while the painted table is wider than the
     // window.
     void UpdateHorizontalScrollBar();
     // Both bars as the painted table needs them, once it is not busy.
     void AdjustScrollBars();
-    void RepaintTable();
-    void PaintEmptyTable();
-    void ShowDemoPanel(bool shown);
-    void ShowDemoPosition(int position, int maximum);
-    void SetTablePointer(int shape);
     TableWidget* Table() const { return table_; }
     // Lays the current game out for the window as it is now.
     TableWindow CurrentTableWindow() const;
@@ -124,8 +152,6 @@ public:
     // (options_commands.cpp).
     void ApplyPresentationOptions() override;
     void RebuildTable() override;
-    // The random background, faces and back of a new deal.
-    void PickRandomPresentation();
 
     // Runs a command as its menu item does.
     void RunCommand(Command command);
@@ -168,6 +194,7 @@ private:
     AppServices services_;
     TablePainter painter_;
     TableMotion motion_;
+    MainWindowDialogs dialogs_{*this};
     InputBlocker inputBlocker_;
     DemoPanel demo_;
 
@@ -196,6 +223,9 @@ private:
     bool startingUp_ = true;
     bool firstActivationQueued_ = false;
     QTimer barsTimer_;
+    // The ports the context had before the window bound its own, given back
+    // when the window goes.
+    UiPorts standIns_;
 };
 
 }  // namespace vis

@@ -30,7 +30,7 @@ void TfrmMain::RebuildTable() {
     if (startingUp_) return;
     UpdateScrollBar();
     RepaintTable();
-    ctx.ui.RefreshCardCounter();
+    ctx.ui.Panels().RefreshCardCounter();
 }
 
 void TfrmMain::PickRandomPresentation() {

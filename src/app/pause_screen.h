@@ -19,9 +19,6 @@ public:
     PauseScreen(const ResourceLibrary& library, QWidget* table, std::function<void()> resume);
     ~PauseScreen() override;
 
-    // Where the title stands now (for tests and the slide).
-    int TitleLeft() const { return titleLeft_; }
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 

@@ -57,7 +57,7 @@ void SaveCardCounterState(TfrmMain& window) {
     try {
         counter->SaveCounterState();
     } catch (const FileError& error) {
-        window.Ctx().ui.ShowError(error.what());
+        window.Ctx().ui.Dialogs().ShowError(error.what());
     }
 }
 

@@ -64,8 +64,14 @@ Program::Program(const std::filesystem::path& programDir) : programDir_(programD
     SetProgramDir(ctx.state, programDir);
 }
 
-Program::~Program() {
-    ui_.SetMainWindow(nullptr);
+Program::~Program() = default;
+
+UiPorts Program::StartUpPorts() {
+    UiPorts ports(quiet_);
+    ports.BindDialogs(startUpBoxes_);
+    ports.BindSounds(sounds_);
+    ports.BindClock(clock_);
+    return ports;
 }
 
 std::optional<int> Program::StartUp() {
@@ -90,11 +96,11 @@ std::optional<int> Program::StartUp() {
     const auto config = ConfigFilePath(ctx.state);
     ctx.state.Set(field::kSoundsEnabled,
                   ReadPref(config, kPreferenceSection, pref_key::kSoundsEnabled, "Y"));
-    PlaySoundEvent(ui_, ctx.state, "Splash",
+    PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Splash",
                    ReadPref(config, kPreferenceSection, pref_key::kSoundsSplash, "Y") == "Y");
     if (libraryError) {
         splash_.reset();
-        ui_.ShowMessage(libraryError->toStdString());
+        ctx.ui.Dialogs().ShowMessage(libraryError->toStdString());
         return 0;
     }
 
@@ -102,20 +108,21 @@ std::optional<int> Program::StartUp() {
     // could be dealt from it.
     if (const auto problem = GamesFileProblem(programDir_ / kGamesFileName)) {
         splash_.reset();
-        ui_.ShowError(*problem);
+        ctx.ui.Dialogs().ShowError(*problem);
         return 0;
     }
+    // The window binds its dialogs, table, card motion, panels and commands
+    // into the context.
     window_ = std::make_unique<TfrmMain>(session_, library_, sounds_);
-    ui_.SetMainWindow(window_.get());
     if (InitialiseGame(ctx, DisplayDefaults(programDir_)) == StartUpResult::kGamesFileMissing) {
         splash_.reset();
-        ui_.ShowError(GamesFileMissingMessage(programDir_ / kGamesFileName));
+        ctx.ui.Dialogs().ShowError(GamesFileMissingMessage(programDir_ / kGamesFileName));
         return 0;
     }
     if (dataProblem) {
         // Said once, before play.
         splash_.reset();
-        ui_.ShowMessage(UnsavedDataMessage(*dataProblem));
+        ctx.ui.Dialogs().ShowMessage(UnsavedDataMessage(*dataProblem));
     }
     window_->ApplyStartUpPreferences();
     if (ReadPref(config, kPreferenceSection, pref_key::kAutoPlay, "Y") == "Y")

@@ -8,9 +8,11 @@
 #include <optional>
 
 #include "app/game_session.h"
-#include "app/qt_ui.h"
+#include "app/message_boxes.h"
+#include "app/qt_clock.h"
 #include "media/resource_library.h"
 #include "media/sound_player.h"
+#include "model/headless_ui.h"
 
 class QSplashScreen;
 class QTemporaryDir;
@@ -35,14 +37,20 @@ public:
 
     TfrmMain& Window() { return *window_; }
     GameSession& Session() { return session_; }
-    QtUi& Ui() { return ui_; }
 
 private:
+    UiPorts StartUpPorts();
+
     std::filesystem::path programDir_;
     ResourceLibrary library_;
     SoundPlayer sounds_{library_};
-    QtUi ui_{sounds_};
-    GameSession session_{ui_};
+    QtClock clock_;
+    // Until the main window binds its own: message boxes standing on their
+    // own (start-up reports damaged files before the window exists), the
+    // table, card motion, panels and commands quiet.
+    MessageBoxes startUpBoxes_{nullptr};
+    HeadlessUi quiet_;
+    GameSession session_{StartUpPorts()};
     std::unique_ptr<QSplashScreen> splash_;
     // The player's files for this run only, when their folder cannot be written.
     std::unique_ptr<QTemporaryDir> sessionData_;

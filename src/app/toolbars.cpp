@@ -112,9 +112,10 @@ void TfrmMain::CreatePanels() {
     pnlTempo_->setObjectName(QStringLiteral("pnlTempo"));
     pnlScore_ = MakePanel(this, QStringLiteral("Score:"), &lblScore_);
     pnlScore_->setObjectName(QStringLiteral("pnlScore"));
-    const QString zero = QStringLiteral("0") + QString::fromStdString(Ctx().ui.TimeSeparator()) +
-                         QStringLiteral("00") + QString::fromStdString(Ctx().ui.TimeSeparator()) +
-                         QStringLiteral("00");
+    const QString zero =
+        QStringLiteral("0") + QString::fromStdString(Ctx().ui.Clock().TimeSeparator()) +
+        QStringLiteral("00") + QString::fromStdString(Ctx().ui.Clock().TimeSeparator()) +
+        QStringLiteral("00");
     lblTempo_->setText(zero);
     lblScore_->setText(QStringLiteral("0"));
     auto hideMenu = [this](QWidget* panel, const QString& caption, bool clock) {
@@ -203,14 +204,15 @@ void TfrmMain::ArrangeToolbarRow() {
     place(pnlScore_, Ctx().state.GetFlag(field::kShowScore));
 }
 
-void TfrmMain::ShowScore(const QString& text) {
-    lblScore_->setText(text);
+void TfrmMain::ShowScore(const std::string& text) {
+    lblScore_->setText(QString::fromStdString(text));
     ArrangeToolbarRow();
 }
 
-void TfrmMain::ShowClock(const QString& text) {
-    if (lblTempo_->text() == text) return;
-    lblTempo_->setText(text);
+void TfrmMain::ShowClock(const std::string& text) {
+    const QString shown = QString::fromStdString(text);
+    if (lblTempo_->text() == shown) return;
+    lblTempo_->setText(shown);
 }
 
 }  // namespace vis

@@ -88,7 +88,7 @@ TfrmAbout::TfrmAbout(QWidget* parent, AppServices& app) : QDialog(parent), app_(
 void TfrmAbout::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (std::exchange(soundPlayed_, true)) return;
-    PlaySoundEvent(app_.ctx.ui, app_.ctx.state, "About", field::kSoundsAbout);
+    PlaySoundEvent(app_.ctx.ui.Sounds(), app_.ctx.state, "About", field::kSoundsAbout);
 }
 
 void ShowAboutBox(QWidget* parent, AppServices& app) {

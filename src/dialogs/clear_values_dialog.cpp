@@ -76,23 +76,23 @@ void TfrmStatisCanc::btnOKClick() {
                                  std::string(" for player: ") +
                                  cboPlayer_->currentText().toStdString() +
                                  "\rfor game: " + cboGame_->currentText().toStdString() + "?";
-    if (!ctx.ui.Confirm(question)) return;
+    if (!ctx.ui.Dialogs().Confirm(question)) return;
     try {
         if (statistics) {
             ClearStatistics(ctx, game, player, allPlayers, allGames);
         } else {
-            BusyPointer busy(ctx.ui);
+            BusyPointer busy(ctx.ui.Dialogs());
             ClearHiScores(ctx, DefaultHiScoreServices().fillerDigit, game, SchemeOf(ctx),
                           allPlayers, allGames, player);
         }
     } catch (const std::exception& error) {
-        ctx.ui.ShowError(error.what());
+        ctx.ui.Dialogs().ShowError(error.what());
         return;
     }
     if (allGames || allPlayers || game == ctx.state.GetInt(field::kGameNumber, -1))
         ResetRunCounters(ctx);
-    ctx.ui.ShowMessage(statistics ? "Statistics have been cleared."
-                                  : "Hi-Scores have been cleared.");
+    ctx.ui.Dialogs().ShowMessage(statistics ? "Statistics have been cleared."
+                                            : "Hi-Scores have been cleared.");
     accept();
 }
 
@@ -135,21 +135,23 @@ void TfrmClearValues::btnOKClick() {
         if (clear.exec() == QDialog::Accepted) accept();
         return;
     }
-    if (!ctx.ui.Confirm("Are you sure you want to clear the Statistics, the Hi-Scores and the "
-                        "Overall Score for all players and all games?") ||
-        !ctx.ui.Confirm("Please confirm to delete ALL your values \r(Statistics, Hi-Scores, "
-                        "Overall Score) \rfor all players and all games."))
+    if (!ctx.ui.Dialogs().Confirm(
+            "Are you sure you want to clear the Statistics, the Hi-Scores and the "
+            "Overall Score for all players and all games?") ||
+        !ctx.ui.Dialogs().Confirm(
+            "Please confirm to delete ALL your values \r(Statistics, Hi-Scores, "
+            "Overall Score) \rfor all players and all games."))
         return;
     try {
         ClearStatistics(ctx, 0, "", true, true);
         ResetRunCounters(ctx);
-        BusyPointer busy(ctx.ui);
+        BusyPointer busy(ctx.ui.Dialogs());
         ClearHiScores(ctx, DefaultHiScoreServices().fillerDigit, 0, SchemeOf(ctx), true, true, "");
     } catch (const std::exception& error) {
-        ctx.ui.ShowError(error.what());
+        ctx.ui.Dialogs().ShowError(error.what());
         return;
     }
-    ctx.ui.ShowMessage("Statistics, Hi-Scores and Overall Score have been cleared.");
+    ctx.ui.Dialogs().ShowMessage("Statistics, Hi-Scores and Overall Score have been cleared.");
     accept();
 }
 

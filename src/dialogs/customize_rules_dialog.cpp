@@ -209,7 +209,7 @@ void TfrmCustomizeRules::ValuesChanged() {
 
 std::optional<std::string> TfrmCustomizeRules::AskValidName() {
     const auto name = AskStorableName(
-        app_.ctx.ui, "game name", [this](const QString&) { return askName_(); },
+        app_.ctx.ui.Dialogs(), "game name", [this](const QString&) { return askName_(); },
         [this](const std::string& typed) { return CheckCustomGameName(app_.ctx, typed); });
     if (!name) return std::nullopt;
     return TrimRight(*name);
@@ -219,7 +219,7 @@ void TfrmCustomizeRules::btnOKClick() {
     if (!btnOK_->isEnabled()) return;
     const EncodedSettings encoded = EncodeCustomSettings(allowed_, Shown());
     if (encoded.badField != CustomizeField::kNone) {
-        app_.ctx.ui.ShowMessage(encoded.message);
+        app_.ctx.ui.Dialogs().ShowMessage(encoded.message);
         pgcTabs_->setCurrentIndex(kStockTab);
         QSpinBox* edit = encoded.badField == CustomizeField::kCardsDealt ? edtCards_ : edtRedeals_;
         edit->setFocus();

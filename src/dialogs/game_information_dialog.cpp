@@ -42,7 +42,8 @@ TfrmAboutGame::TfrmAboutGame(QWidget* parent, AppServices& app) : QDialog(parent
         if (wins != 0 && games != 0) chance = tr("about %1 in %2").arg(wins).arg(games);
         totals =
             ReadGameStatistics(ctx, nullptr, game, TrimRight(ctx.state.Get(field::kPlayer))).record;
-        best = HiScoreRows(ReadShownHiScoreTable(ctx, game), ctx.ui.TimeSeparator()).value(0);
+        best =
+            HiScoreRows(ReadShownHiScoreTable(ctx, game), ctx.ui.Clock().TimeSeparator()).value(0);
         if (best.value(kScoreColumn).isEmpty()) best[kScoreColumn] = QStringLiteral("0");
     }
 

@@ -40,7 +40,7 @@ bool ShowOpenGameDialog(QWidget* parent, AppServices& app) {
     }
     if (!dialog.GameChosen()) {
         if (app.ctx.state.GetInt(field::kGameNumber, -1) < 0)
-            app.ctx.ui.SetCommandGroupEnabled(CommandGroup::kGame, false);
+            app.ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kGame, false);
         return false;
     }
     return StartGame(app.ctx, app.hooks,

@@ -11,9 +11,9 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
-#include "dialogs/record_text.h"
 #include "dialogs/clear_values_dialog.h"
 #include "dialogs/record_pictures.h"
+#include "dialogs/record_text.h"
 #include "dialogs/record_widgets.h"
 #include "dialogs/sort_grid.h"
 #include "model/catalog.h"
@@ -153,7 +153,7 @@ void TfrmHiScore::lstGameChange() {
     } catch (const std::exception& error) {
         failure = QString::fromStdString(error.what());
     }
-    grdScores_->SetRows(HiScoreRows(table, app_.ctx.ui.TimeSeparator(), &unreadable));
+    grdScores_->SetRows(HiScoreRows(table, app_.ctx.ui.Clock().TimeSeparator(), &unreadable));
     // All 20 ranks and every column in view without scrolling.
     grdScores_->resizeColumnsToContents();
     grdScores_->resizeRowsToContents();
@@ -187,9 +187,9 @@ QString TfrmHiScore::DamageNotice() const {
 void ShowHiScoreDialog(QWidget* parent, AppServices& app, const HiScoreRequest& request) {
     TfrmHiScore dialog(parent, app, request);
     if (request.fromMenu)
-        PlaySoundEvent(app.ctx.ui, app.ctx.state, "Hi-Scor", field::kSoundsHiScores);
+        PlaySoundEvent(app.ctx.ui.Sounds(), app.ctx.state, "Hi-Scor", field::kSoundsHiScores);
     else
-        PlaySoundEvent(app.ctx.ui, app.ctx.state, "Scores", field::kSoundsNewHiScores);
+        PlaySoundEvent(app.ctx.ui.Sounds(), app.ctx.state, "Scores", field::kSoundsNewHiScores);
     dialog.exec();
 }
 

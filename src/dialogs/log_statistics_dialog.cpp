@@ -58,7 +58,7 @@ QStringList LogRow(const GameContext& ctx, const std::string& line) {
     const QDate date = QDate::fromString(QString::fromLatin1(deal.date), "yyyyMMdd");
     QString time;
     if (const auto seconds = ParseRecordNumber(deal.seconds))
-        time = QString::fromStdString(DurationText(*seconds, 1, ctx.ui.TimeSeparator()));
+        time = QString::fromStdString(DurationText(*seconds, 1, ctx.ui.Clock().TimeSeparator()));
     return {date.isValid() ? QLocale().toString(date, QLocale::ShortFormat) : QString(),
             FromRecordText(deal.time.substr(0, std::min<std::size_t>(5, deal.time.size()))),
             time,
@@ -188,7 +188,7 @@ void TfrmStatisLog::btnPlayClick() {
         CheckDealNumber(grdLog_->Cell(row, kNumberColumn).toLatin1().toStdString());
     // A line the log cannot hold whole, or a game deleted since.
     if (game < 0 || deal.check != DealNumberCheck::kValid) {
-        ctx.ui.ShowMessage(std::string(kSelectCorrectNumber));
+        ctx.ui.Dialogs().ShowMessage(std::string(kSelectCorrectNumber));
         return;
     }
     if (!ConfirmAbandonGame(ctx)) return;
@@ -218,9 +218,9 @@ bool TfrmStatisLog::ExportTo(const QString& fileName) {
     const QByteArray bytes = "\xEF\xBB\xBF" + text.toUtf8();
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
         file.write(bytes) != bytes.size() || !file.flush()) {
-        app_.ctx.ui.ShowMessage(tr("The log could not be exported to %1: %2")
-                                    .arg(fileName, file.errorString())
-                                    .toStdString());
+        app_.ctx.ui.Dialogs().ShowMessage(tr("The log could not be exported to %1: %2")
+                                              .arg(fileName, file.errorString())
+                                              .toStdString());
         return false;
     }
     return true;

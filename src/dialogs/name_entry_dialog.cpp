@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "dialogs/record_text.h"
-#include "model/ui_port.h"
+#include "model/ports/dialog_port.h"
 
 namespace vis {
 
@@ -33,7 +33,7 @@ NameEntryDialog::NameEntryDialog(QWidget* parent, const QString& title, const QS
 }
 
 std::optional<std::string> AskStorableName(
-    UiPort& ui, const std::string& what,
+    DialogPort& dialogs, const std::string& what,
     const std::function<std::optional<QString>(const QString& lastTyped)>& ask,
     const std::function<std::string(const std::string& name)>& refusal, const QString& preset) {
     QString typed = preset;
@@ -47,7 +47,7 @@ std::optional<std::string> AskStorableName(
                  : "The " + what + " \"" + typed.trimmed().toStdString() +
                        "\" cannot be used: it holds characters the records cannot keep.";
         if (problem.empty()) return name;
-        ui.ShowMessage(problem);
+        dialogs.ShowMessage(problem);
     }
 }
 

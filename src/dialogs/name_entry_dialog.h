@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace vis {
 
-class UiPort;
+class DialogPort;
 
 class NameEntryDialog : public QDialog {
     Q_OBJECT
@@ -31,7 +31,7 @@ private:
 // thing in the message for characters the record files cannot hold.
 // The name as record text, or empty when cancelled.
 std::optional<std::string> AskStorableName(
-    UiPort& ui, const std::string& what,
+    DialogPort& dialogs, const std::string& what,
     const std::function<std::optional<QString>(const QString& lastTyped)>& ask,
     const std::function<std::string(const std::string& name)>& refusal, const QString& preset = {});
 

@@ -318,14 +318,14 @@ void TfrmOpenGame::SavePreferences() {
         WritePrefInt(config, kPreferenceSection, pref_key::kGameTreeNum,
                      trvGames_->SelectedParentCode());
     } catch (const FileError& error) {
-        app_.ctx.ui.ShowError(error.what());
+        app_.ctx.ui.Dialogs().ShowError(error.what());
     }
 }
 
 void TfrmOpenGame::btnOKClick() {
     const int code = SelectedCode();
     if (!IsGameCode(code) || !trvGames_->currentItem()) {
-        app_.ctx.ui.ShowMessage(std::string("Open a game"));
+        app_.ctx.ui.Dialogs().ShowMessage(std::string("Open a game"));
         trvGames_->setFocus();
         return;
     }
@@ -351,7 +351,7 @@ bool TfrmOpenGame::TakeSavedGameRequest() {
 void TfrmOpenGame::btnRulesClick() {
     const int code = SelectedCode();
     if (!IsGameCode(code)) {
-        app_.ctx.ui.ShowMessage(std::string("Select a game"));
+        app_.ctx.ui.Dialogs().ShowMessage(std::string("Select a game"));
         return;
     }
     ShowGameRules(app_.ctx, code, RecordTextOf(SelectedName()));
@@ -378,7 +378,7 @@ void TfrmOpenGame::trvGamesDblClick(QTreeWidgetItem* item) {
         trvGames_->setCurrentItem(item);
         btnOKClick();
     } else if (code == tree_code::kCustomizedGames || code == tree_code::kHowToCustomize) {
-        app_.ctx.ui.ShowMessage(std::string(kHowToCustomize));
+        app_.ctx.ui.Dialogs().ShowMessage(std::string(kHowToCustomize));
     } else if (code == tree_code::kFavourites || code == tree_code::kDoubleClickToCustomize) {
         mnuFavoritesClick();
     }

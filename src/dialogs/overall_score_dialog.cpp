@@ -33,7 +33,7 @@ constexpr int kMaxScoreRule = 45;
 constexpr int kDeckSizeRule = 303;
 
 QString Duration(const GameContext& ctx, std::int64_t seconds, int hourWidth) {
-    return QString::fromStdString(DurationText(seconds, hourWidth, ctx.ui.TimeSeparator()));
+    return QString::fromStdString(DurationText(seconds, hourWidth, ctx.ui.Clock().TimeSeparator()));
 }
 
 // The score that fills a game's "Max": its scoring value, or four points a
@@ -129,7 +129,7 @@ void TfrmStatisOverall::FillGrid() {
     QList<QStringList> rows;
     try {
         const OverallScoresReading reading = PeekOverallScores(ctx);
-        rows = OverallScoreRows(reading.scores, ctx.ui.TimeSeparator());
+        rows = OverallScoreRows(reading.scores, ctx.ui.Clock().TimeSeparator());
         if (!reading.damagedPlayers.empty()) {
             QStringList names;
             for (const std::string& player : reading.damagedPlayers)

@@ -102,7 +102,7 @@ std::optional<std::string> TfrmOperatori::AskValidName(int titleId, const std::s
     const QString title =
         QString::fromStdString(std::string(LocalizedString(app_.ctx.state, titleId)));
     const auto name = AskStorableName(
-        app_.ctx.ui, "player name",
+        app_.ctx.ui.Dialogs(), "player name",
         [this, &title](const QString& typed) { return askName_(title, typed); },
         [this, &renaming](const std::string& typed) {
             return PlayerNameRefusal(typed, players_, renaming);

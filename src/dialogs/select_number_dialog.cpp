@@ -194,7 +194,7 @@ std::pair<QString, QString> TfrmSelectGameNumber::Choice() const {
 void TfrmSelectGameNumber::btnOKClick() {
     const auto [number, game] = Choice();
     const auto inform = [this](std::string_view text) {
-        app_.ctx.ui.ShowMessage(std::string(text));
+        app_.ctx.ui.Dialogs().ShowMessage(std::string(text));
     };
     if (pgcTabs_->currentIndex() != 0 && (number.trimmed().isEmpty() || game.isEmpty())) {
         inform(kSelectCorrectNumber);

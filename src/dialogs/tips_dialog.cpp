@@ -121,7 +121,7 @@ void TfrmTips::done(int result) {
         WritePref(config, kPreferenceSection, pref_key::kTipsStartUp,
                   chkStartup_->isChecked() ? "Y" : "N");
     } catch (const std::exception& error) {
-        app_.ctx.ui.ShowError(error.what());
+        app_.ctx.ui.Dialogs().ShowError(error.what());
     }
     QDialog::done(result);
 }

@@ -66,17 +66,18 @@ bool SweepTableau(GameContext& ctx, PlayHooks& hooks) {
 }  // namespace
 
 bool IsAutoplayOn(const GameContext& ctx) {
-    return ctx.game.autoplaySwitch && ctx.ui.IsCommandGroupEnabled(CommandGroup::kAutoplay);
+    return ctx.game.autoplaySwitch &&
+           ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kAutoplay);
 }
 
 void ToggleAutoplay(GameContext& ctx, PlayHooks& hooks) {
     if (ctx.game.autoplaySwitch) {
         ctx.game.autoplaySwitch = false;
-        ctx.ui.ShowAutoplaySwitch(false);
+        ctx.ui.Commands().ShowAutoplaySwitch(false);
         return;
     }
     ctx.game.autoplaySwitch = true;
-    ctx.ui.ShowAutoplaySwitch(true);
+    ctx.ui.Commands().ShowAutoplaySwitch(true);
     AutoplayPass(ctx, hooks);
     do {
         FillGaps(ctx, hooks);
@@ -84,8 +85,8 @@ void ToggleAutoplay(GameContext& ctx, PlayHooks& hooks) {
 }
 
 void SetAutoplayEnabled(GameContext& ctx, bool enabled) {
-    if (ctx.ui.IsCommandGroupEnabled(CommandGroup::kAutoplay) == enabled) return;
-    ctx.ui.SetCommandGroupEnabled(CommandGroup::kAutoplay, enabled);
+    if (ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kAutoplay) == enabled) return;
+    ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kAutoplay, enabled);
 }
 
 bool AutoplayPass(GameContext& ctx, PlayHooks& hooks) {

@@ -94,18 +94,18 @@ bool RemoveCompleteSequence(GameContext& ctx, PlayHooks& hooks, int tableau) {
     const PileRef pile{PileList::Fila, tableau};
     const PileRef landing = *found;
 
-    PlaySoundLoop(ctx.ui, ctx.state, "Redeal", ctx.state.GetFlag(field::kSoundsRedeal));
+    PlaySoundLoop(ctx.ui.Sounds(), ctx.state, "Redeal", ctx.state.GetFlag(field::kSoundsRedeal));
     const int stepsBefore = UndoStepCount(ctx);
     for (int n = 0; n < kSequenceLength; ++n) {
         const std::string& text = ctx.piles.Pile(pile);
         const CardNumber card = TopCard(text);
         const int slot = CardCount(text) - 1;
-        ctx.ui.LiftCard(card, pile, slot);
-        ctx.ui.SlideCard(card, pile, slot, landing, CardCount(ctx.piles.Pile(landing)));
+        ctx.ui.Motion().LiftCard(card, pile, slot);
+        ctx.ui.Motion().SlideCard(card, pile, slot, landing, CardCount(ctx.piles.Pile(landing)));
         if (!ExecuteMove(ctx, hooks, Move::Cards(card, landing))) break;
     }
     MergeStepsSince(ctx, stepsBefore);
-    StopSound(ctx.ui);
+    StopSound(ctx.ui.Sounds());
     return true;
 }
 

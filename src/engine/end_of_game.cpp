@@ -18,15 +18,15 @@ void ShowMemorySummary(GameContext& ctx, bool won) {
     int matches = 0;
     for (const auto& pile : ctx.piles.dest) matches += CardCount(pile) / 2;
     matches += CardCount(ctx.piles.mazzo[kSecondWasteIndex]) / 2;
-    ctx.ui.ShowMemoryEnd(won, matches, ctx.game.attemptCounter, UsedTableauPiles(ctx));
+    ctx.ui.Dialogs().ShowMemoryEnd(won, matches, ctx.game.attemptCounter, UsedTableauPiles(ctx));
 }
 
 }  // namespace
 
 bool EndGame(GameContext& ctx) {
     if (!ctx.flags[Flag::kGameInProgress]) return false;
-    ctx.ui.ShowBusyPointer();
-    ctx.ui.HidePileSizeTip();
+    ctx.ui.Dialogs().ShowBusyPointer();
+    ctx.ui.Table().HidePileSizeTip();
 
     const int target = ctx.rules[rule::kWinningScore];
     if (target != 0) ctx.flags[Flag::kGameWon] = ctx.state.GetInt(field::kScore) >= target;
@@ -34,10 +34,10 @@ bool EndGame(GameContext& ctx) {
 
     StopClock(ctx);
     const int seconds = ElapsedSeconds(ctx);
-    const ClockReading end = ctx.ui.Now();
+    const ClockReading end = ctx.ui.Clock().Now();
 
-    ctx.ui.SetCommandEnabled(UiCommand::kPause, false);
-    ctx.ui.SetCommandEnabled(UiCommand::kQuitGame, false);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kPause, false);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kQuitGame, false);
     DiscardBookmark(ctx);
 
     if (TraitsOf(ctx.rules[rule::kFamily]).memoryGame) ShowMemorySummary(ctx, won);
@@ -50,20 +50,20 @@ bool EndGame(GameContext& ctx) {
     ctx.flags[Flag::kGameInProgress] = false;
     ctx.game.autoplayStop = true;
 
-    ctx.ui.RestorePointer();
+    ctx.ui.Dialogs().RestorePointer();
     if (won) {
-        WaitTicks(ctx.ui, kPauseBeforeWinMs);
-        ctx.ui.SetInputBlocked(true);
-        PlaySoundEvent(ctx.ui, ctx.state, "Won", field::kSoundsGameWon);
-        ctx.ui.RunWinningAnimation();
+        WaitTicks(ctx.ui.Clock(), kPauseBeforeWinMs);
+        ctx.ui.Commands().SetInputBlocked(true);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Won", field::kSoundsGameWon);
+        ctx.ui.Table().RunWinningAnimation();
     }
     if (ctx.game.closeAfterAnimation) {
-        ctx.ui.SetInputBlocked(false);
-        ctx.ui.CloseMainWindow();
+        ctx.ui.Commands().SetInputBlocked(false);
+        ctx.ui.Commands().CloseMainWindow();
         return won;
     }
-    ctx.ui.SetInputBlocked(false);
-    if (won) ctx.ui.ShowGameWonDialog();
+    ctx.ui.Commands().SetInputBlocked(false);
+    if (won) ctx.ui.Dialogs().ShowGameWonDialog();
     return won;
 }
 

@@ -17,11 +17,11 @@ void TurnFaceUp(GameContext& ctx, CardNumber card, int slot, int tableau) {
     // A card alone or on a face-up card would otherwise show its back
     // beneath the turning card.
     if (slot == 0 || ctx.deck.IsFaceUp(CardAt(text, slot - 1)))
-        ctx.ui.RepaintPile(pile, text, without);
-    ctx.ui.ShowCardTurnedUp(card, pile, slot, ctx.state.GetSettings().cardsShadowed);
-    PlaySoundEvent(ctx.ui, ctx.state, "Face_up", field::kSoundsFaceUp);
-    if (CardCount(text) == 1) ctx.ui.RepaintPile(pile, without, text);
-    ctx.ui.RefreshCardCounter();
+        ctx.ui.Table().RepaintPile(pile, text, without);
+    ctx.ui.Motion().ShowCardTurnedUp(card, pile, slot, ctx.state.GetSettings().cardsShadowed);
+    PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Face_up", field::kSoundsFaceUp);
+    if (CardCount(text) == 1) ctx.ui.Table().RepaintPile(pile, without, text);
+    ctx.ui.Panels().RefreshCardCounter();
     // A turn is a step of its own: what was taken back before it is no
     // longer ahead of the table.
     ClearRedo(ctx);

@@ -47,8 +47,9 @@ void Discard(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
     const CardOrigin origin = FindOrigin(ctx.piles, card);
     if (origin.kind == OriginKind::kNone) return;
     const PileRef discard{PileList::Mazzo, kSecondWasteIndex};
-    ctx.ui.LiftCard(card, origin.pile, origin.slot);
-    ctx.ui.SlideCard(card, origin.pile, origin.slot, discard, CardCount(ctx.piles.Pile(discard)));
+    ctx.ui.Motion().LiftCard(card, origin.pile, origin.slot);
+    ctx.ui.Motion().SlideCard(card, origin.pile, origin.slot, discard,
+                              CardCount(ctx.piles.Pile(discard)));
     ExecuteMove(ctx, hooks, Move::Cards(card, discard));
 }
 
@@ -101,7 +102,7 @@ void RemoveJumpedCard(GameContext& ctx, int jumped) {
     if (card <= 0) return;
     const std::string before = pile;
     TakeOutCards(ctx, {OriginKind::kTableau, {PileList::Fila, jumped}, CardCount(pile) - 1}, false);
-    ctx.ui.RepaintPile({PileList::Fila, jumped}, before, Tableau(ctx, jumped));
+    ctx.ui.Table().RepaintPile({PileList::Fila, jumped}, before, Tableau(ctx, jumped));
 }
 
 int FirstFaceDownTop(const GameContext& ctx, int from, int to) {
@@ -125,10 +126,10 @@ void LabelPiles(GameContext& ctx) {
     for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
         const int count = CardCount(Tableau(ctx, i));
         if (count == kCompletePileCards)
-            ctx.ui.ShowPileLabel(i, "Completed", true);
+            ctx.ui.Table().ShowPileLabel(i, "Completed", true);
         else
-            ctx.ui.ShowPileLabel(i, std::to_string(count) + (count == 1 ? " card" : " cards"),
-                                 false);
+            ctx.ui.Table().ShowPileLabel(
+                i, std::to_string(count) + (count == 1 ? " card" : " cards"), false);
     }
 }
 
@@ -172,7 +173,7 @@ void TurnClockPile(GameContext& ctx, int tableau) {
     const std::string before = pile;
     pile = pile.substr(pile.size() - 3) + pile.substr(0, pile.size() - 3);
     ctx.deck.SetCardFace(TopCard(pile), kFaceUp);
-    ctx.ui.RepaintPile({PileList::Fila, tableau}, before, pile);
+    ctx.ui.Table().RepaintPile({PileList::Fila, tableau}, before, pile);
 }
 
 int CellToBeJumped(const GameContext& ctx, CardNumber card, int target) {
@@ -239,9 +240,9 @@ void SendCompanionHome(GameContext& ctx, PlayHooks& hooks, CardNumber card, int 
 
     const CardOrigin origin = FindOrigin(ctx.piles, companion);
     const PileRef homePile{PileList::Dest, home};
-    ctx.ui.LiftCard(companion, origin.pile, origin.slot);
-    ctx.ui.SlideCard(companion, origin.pile, origin.slot, homePile,
-                     CardCount(ctx.piles.Pile(homePile)));
+    ctx.ui.Motion().LiftCard(companion, origin.pile, origin.slot);
+    ctx.ui.Motion().SlideCard(companion, origin.pile, origin.slot, homePile,
+                              CardCount(ctx.piles.Pile(homePile)));
     const int stepsBefore = UndoStepCount(ctx);
     ExecuteMove(ctx, hooks, Move::Cards(companion, homePile));
     const int added = UndoStepCount(ctx) - stepsBefore;

@@ -58,14 +58,14 @@ bool FillOne(GameContext& ctx, PlayHooks& hooks, PileRef from, PileRef to) {
     if (card <= 0) return false;
     const int slot = CardCount(source) - 1;
     const int stepsBefore = UndoStepCount(ctx);
-    ctx.ui.LiftCard(card, from, slot);
-    ctx.ui.SlideCard(card, from, slot, to, CardCount(ctx.piles.Pile(to)));
+    ctx.ui.Motion().LiftCard(card, from, slot);
+    ctx.ui.Motion().SlideCard(card, from, slot, to, CardCount(ctx.piles.Pile(to)));
     const std::string before = source;
     MoveOptions options;
     options.blockTop = CardPosition(ctx, to, 0, true).y;
     options.blockHeight = ctx.game.layout.cardHeight;
     if (!ExecuteMove(ctx, hooks, Move::Cards(card, to), options)) return false;
-    ctx.ui.RepaintPile(from, before, ctx.piles.Pile(from));
+    ctx.ui.Table().RepaintPile(from, before, ctx.piles.Pile(from));
     MergeStepsSince(ctx, stepsBefore);
     return true;
 }

@@ -8,11 +8,11 @@ namespace {
 constexpr int kLastSecondOfDay = kSecondsPerDay - 1;
 
 int NowSeconds(GameContext& ctx) {
-    return ctx.ui.Now().secondsOfDay;
+    return ctx.ui.Clock().Now().secondsOfDay;
 }
 
 void Show(GameContext& ctx) {
-    ctx.ui.ShowClock(ClockText(ctx.game.clockSeconds));
+    ctx.ui.Panels().ShowClock(ClockText(ctx.game.clockSeconds));
 }
 }  // namespace
 
@@ -85,16 +85,16 @@ ClockHeldForDialog::~ClockHeldForDialog() {
 
 void SetPaused(GameContext& ctx, bool paused) {
     if (paused) {
-        ctx.ui.SetCommandChecked(UiCommand::kPause, true);
+        ctx.ui.Commands().SetCommandChecked(UiCommand::kPause, true);
         ClockTick(ctx);
         ctx.flags[Flag::kClockRunning] = false;
         ctx.game.pauseStartSeconds = NowSeconds(ctx);
-        ctx.ui.BeginPauseScreen();
+        ctx.ui.Table().BeginPauseScreen();
         return;
     }
-    ctx.ui.SetCommandChecked(UiCommand::kPause, false);
-    ctx.ui.EndPauseScreen();
-    ctx.ui.RepaintTable();
+    ctx.ui.Commands().SetCommandChecked(UiCommand::kPause, false);
+    ctx.ui.Table().EndPauseScreen();
+    ctx.ui.Table().RepaintTable();
     // start = now - (pause start - start): the pause does not count.
     const int played =
         ElapsedSince(static_cast<int>(ctx.flags.gameStartSeconds), ctx.game.pauseStartSeconds);

@@ -37,11 +37,11 @@ void CollectCard(GameContext& ctx, PileRef from, int slot, PileRef into, std::op
     const std::string before = text;
     text.erase(static_cast<std::size_t>(slot) * 3, 3);
     if (card <= 0) return;
-    ctx.ui.RepaintPile(from, before, text);
+    ctx.ui.Table().RepaintPile(from, before, text);
     AppendCard(ctx.piles, ctx.deck, into, card, face);
-    ctx.ui.SlideCard(card, from, slot, into, CardCount(Pile(ctx, into)) - 1);
-    ctx.ui.RefreshCardCounter();
-    PlaySoundEvent(ctx.ui, ctx.state, "Shuffle", field::kSoundsShuffle);
+    ctx.ui.Motion().SlideCard(card, from, slot, into, CardCount(Pile(ctx, into)) - 1);
+    ctx.ui.Panels().RefreshCardCounter();
+    PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Shuffle", field::kSoundsShuffle);
 }
 
 // A whole pile, from its top card down to its bottom card.
@@ -69,7 +69,8 @@ char RedealtFace(const GameContext& ctx) {
 
 void DealCard(GameContext& ctx, CardNumber card, PileRef from, PileRef to, char face) {
     AppendCard(ctx.piles, ctx.deck, to, card, face);
-    ctx.ui.SlideCard(card, from, CardCount(Pile(ctx, from)), to, CardCount(Pile(ctx, to)) - 1);
+    ctx.ui.Motion().SlideCard(card, from, CardCount(Pile(ctx, from)), to,
+                              CardCount(Pile(ctx, to)) - 1);
 }
 
 void TurnTopCardsUpAfterRedeal(GameContext& ctx) {
@@ -88,8 +89,8 @@ void MoveBottomCardsToTop(GameContext& ctx) {
         const std::string before = pile;
         pile = pile.substr(3) + pile.substr(0, 3);
         ctx.deck.SetCardFace(TopCard(pile), kFaceUp);
-        ctx.ui.RepaintPile(Tableau(i), before, pile);
-        PlaySoundEvent(ctx.ui, ctx.state, "Shuffle", field::kSoundsShuffle);
+        ctx.ui.Table().RepaintPile(Tableau(i), before, pile);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Shuffle", field::kSoundsShuffle);
     }
 }
 
@@ -240,7 +241,7 @@ void GatheringRedeal(GameContext& ctx) {
             break;
     }
     // Every pile may have changed: draw the table afresh.
-    ctx.ui.RepaintTable();
+    ctx.ui.Table().RepaintTable();
 }
 
 }  // namespace vis

@@ -102,8 +102,8 @@ MoveOutcome MoveToPile(GameContext& ctx, CardNumber card, PileRef target, bool r
     const int count = run ? CardCount(ctx.piles.Pile(origin.pile)) - origin.slot : 1;
     AppliedMove change;
     LayCards(ctx, origin, count, target, change);
-    ctx.ui.RepaintPile(target, before, ctx.piles.Pile(target));
-    ctx.ui.RefreshCardCounter();
+    ctx.ui.Table().RepaintPile(target, before, ctx.piles.Pile(target));
+    ctx.ui.Panels().RefreshCardCounter();
     ctx.flags[Flag::kGameWon] = IsGameComplete(ctx);
     return {true, origin};
 }
@@ -112,13 +112,13 @@ void AfterFoundationMove(GameContext& ctx, PlayHooks& hooks, CardNumber card,
                          const MoveTarget& target) {
     const int foundation = target.pile.index;
     if (target.autoplay)
-        PlaySoundEvent(ctx.ui, ctx.state, "Autoplay", field::kSoundsAutoplay);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Autoplay", field::kSoundsAutoplay);
     else
-        PlaySoundEvent(ctx.ui, ctx.state, "Foundation", field::kSoundsFoundation);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Foundation", field::kSoundsFoundation);
     if (ctx.rules[rule::kSortedFoundations] == 1) ReorderFoundation(ctx, foundation);
     if (building::IsJokerFoundation(ctx.rules[rule::kFoundationBuilding]))
         hooks.HandOnJoker(ctx, foundation, card);
-    if (ctx.game.foundationHighlightStyle != 0) ctx.ui.HighlightFoundation(foundation);
+    if (ctx.game.foundationHighlightStyle != 0) ctx.ui.Table().HighlightFoundation(foundation);
 }
 
 MoveOutcome MoveCards(GameContext& ctx, PlayHooks& hooks, const Move& move,
@@ -136,16 +136,16 @@ MoveOutcome MoveCards(GameContext& ctx, PlayHooks& hooks, const Move& move,
             AfterFoundationMove(ctx, hooks, card, target);
             break;
         case TargetKind::kTableau:
-            PlaySoundEvent(ctx.ui, ctx.state, "Tableau", field::kSoundsTableau);
+            PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Tableau", field::kSoundsTableau);
             AfterTableauMove(ctx, hooks, outcome.origin, target.pile.index, jumpedCell);
             break;
         case TargetKind::kReserve:
         case TargetKind::kBackOnWaste:
-            PlaySoundEvent(ctx.ui, ctx.state, "Tableau", field::kSoundsTableau);
+            PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Tableau", field::kSoundsTableau);
             break;
         case TargetKind::kDiscard:
             if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kEddy)
-                PlaySoundEvent(ctx.ui, ctx.state, "Eddy", field::kSoundsFoundation);
+                PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Eddy", field::kSoundsFoundation);
             break;
         default:
             break;
@@ -192,7 +192,7 @@ void RaiseTableExtent(GameContext& ctx, const MoveOptions& options) {
     const int bottom = options.blockTop + options.blockHeight + layout.scrollOffset;
     if (bottom <= layout.tableExtent) return;
     layout.tableExtent = bottom;
-    ctx.ui.UpdateScrollBar();
+    ctx.ui.Table().UpdateScrollBar();
 }
 
 }  // namespace
@@ -208,7 +208,7 @@ bool ExecuteMove(GameContext& ctx, PlayHooks& hooks, const Move& move, const Mov
     const MoveOutcome outcome = Dispatch(ctx, hooks, move, parsed);
     const bool fromTableau = outcome.origin.kind == OriginKind::kTableau;
 
-    if (!stockWasSpent && StockSpent(ctx)) ctx.ui.RepaintStockSpot();
+    if (!stockWasSpent && StockSpent(ctx)) ctx.ui.Table().RepaintStockSpot();
     if (outcome.moved) {
         if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kPokerGrid)
             hooks.ScorePokerGrid(ctx, card);

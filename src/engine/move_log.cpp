@@ -163,16 +163,16 @@ bool StepHistory(GameContext& ctx, HistoryDirection direction, bool silent,
     const bool undoing = direction == HistoryDirection::kUndo;
     if (!silent) {
         if (!StepAllowed(ctx, direction)) {
-            ctx.ui.Beep();
+            ctx.ui.Dialogs().Beep();
             return false;
         }
         ctx.state.Set(undoing ? field::kUndoTaken : field::kRedoTaken, "1");
-        ctx.ui.ShowBusyPointer();
+        ctx.ui.Dialogs().ShowBusyPointer();
         ctx.history.previousPosition = ctx.piles;
         if (undoing)
-            PlaySoundEvent(ctx.ui, ctx.state, "Undo", field::kSoundsUndo);
+            PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Undo", field::kSoundsUndo);
         else
-            PlaySoundEvent(ctx.ui, ctx.state, "Redo", field::kSoundsRedo);
+            PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Redo", field::kSoundsRedo);
     }
     ctx.game.highlightMarker = -1;
 
@@ -201,10 +201,10 @@ bool StepHistory(GameContext& ctx, HistoryDirection direction, bool silent,
     }
 
     if (!silent) {
-        ctx.ui.RepaintTable();
+        ctx.ui.Table().RepaintTable();
         if (lossCheck) lossCheck(ctx);
-        ctx.ui.RefreshCardCounter();
-        ctx.ui.RestorePointer();
+        ctx.ui.Panels().RefreshCardCounter();
+        ctx.ui.Dialogs().RestorePointer();
     }
     if (ctx.history.undo.IsEmpty()) ctx.game.fillCounter = 0;
     return true;
@@ -217,8 +217,8 @@ void ReorderFoundation(GameContext& ctx, int foundation) {
         sorted.insert(std::upper_bound(sorted.begin(), sorted.end(), card), card);
     pile.clear();
     for (CardNumber card : sorted) pile += CardText(card);
-    ctx.ui.RepaintTable();
-    if (sorted.size() > 1) PlaySoundEvent(ctx.ui, ctx.state, "Reorder", true);
+    ctx.ui.Table().RepaintTable();
+    if (sorted.size() > 1) PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Reorder", true);
 }
 
 }  // namespace vis

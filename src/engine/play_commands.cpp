@@ -172,7 +172,7 @@ bool Stock(GameContext& ctx, PlayHooks& hooks) {
 // One autoplay pass, as the switch would run it, in any game that allows
 // autoplay.
 bool AutoplayOnce(GameContext& ctx, PlayHooks& hooks) {
-    if (!ctx.ui.IsCommandGroupEnabled(CommandGroup::kAutoplay)) return false;
+    if (!ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kAutoplay)) return false;
     const Mark mark = MarkOf(ctx);
     const bool switchWas = ctx.game.autoplaySwitch;
     ctx.game.autoplaySwitch = true;

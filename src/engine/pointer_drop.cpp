@@ -186,7 +186,8 @@ bool TryDropOn(GameContext& ctx, PlayHooks& hooks, CardNumber card, const DropCa
     PointerState& pointer = ctx.game.pointer;
     if (!pointer.lifted) LiftBlock(ctx, card, pointer.block, pointer.blockHeight);
     const Point place = CardPosition(ctx, pile, 0, true);
-    if (ctx.state.GetSettings().cardsAnimate) ctx.ui.SlideDragBlock(pointer.blockAt, place);
+    if (ctx.state.GetSettings().cardsAnimate)
+        ctx.ui.Motion().SlideDragBlock(pointer.blockAt, place);
 
     bool moved = false;
     if (onCardPlace) {
@@ -200,7 +201,7 @@ bool TryDropOn(GameContext& ctx, PlayHooks& hooks, CardNumber card, const DropCa
         moved = ExecuteMove(ctx, hooks, move, options);
     }
     if (!moved) return false;
-    ctx.ui.EndDrag();
+    ctx.ui.Motion().EndDrag();
     pointer.lifted = false;
     if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kCountedDrops &&
         candidate.kind == DropKind::kTableau)

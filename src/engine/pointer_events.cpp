@@ -66,13 +66,13 @@ void ShowWhole(GameContext& ctx, const PileHit& hit) {
     PointerState& pointer = ctx.game.pointer;
     pointer.peek = {hit.rect.left, hit.rect.top};
     pointer.peeking = true;
-    ctx.ui.ShowCardWhole(hit.card, pointer.peek);
+    ctx.ui.Motion().ShowCardWhole(hit.card, pointer.peek);
 }
 
 // A covered face-up card shown whole while the right button is down.
 void Peek(GameContext& ctx, const Press& press) {
     if (!IsCoveredFaceUp(ctx, ctx.piles.Pile(press.pile), press.hit)) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return;
     }
     ShowWhole(ctx, press.hit);
@@ -93,7 +93,8 @@ void DiscardLifted(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
     const PileRef discard{PileList::Mazzo, kSecondWasteIndex};
     PointerState& pointer = ctx.game.pointer;
     const Point place = CardPosition(ctx, discard, 0, true);
-    if (ctx.state.GetSettings().cardsAnimate) ctx.ui.SlideDragBlock(pointer.blockAt, place);
+    if (ctx.state.GetSettings().cardsAnimate)
+        ctx.ui.Motion().SlideDragBlock(pointer.blockAt, place);
     MoveOptions options;
     options.blockTop = place.y;
     options.blockHeight = pointer.blockHeight;
@@ -106,7 +107,7 @@ void PressDiscardGameTableau(GameContext& ctx, PlayHooks& hooks, const Press& pr
     const CardNumber card = press.hit.card;
     const bool isTop = TopCard(ctx.piles.Pile(press.pile)) == card;
     if (!isTop || !DiscardTakes(ctx, card)) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return;
     }
     LiftOne(ctx, card, press.hit.rect);
@@ -122,7 +123,7 @@ void PressTableau(GameContext& ctx, PlayHooks& hooks, const Press& press) {
         return;
     }
     if (family.gapGame && press.button == PointerButton::kRight) {
-        if (!hooks.SendToFirstGap(ctx, card)) ctx.ui.Beep();
+        if (!hooks.SendToFirstGap(ctx, card)) ctx.ui.Dialogs().Beep();
         return;
     }
     if (IsCtrlRight(press)) {
@@ -154,7 +155,7 @@ void PressTableau(GameContext& ctx, PlayHooks& hooks, const Press& press) {
 
 void PressFoundation(GameContext& ctx, const Press& press) {
     if (IsCtrlRight(press)) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return;
     }
     if (IsLeft(press) && LiftFrom(ctx, press.pile, press.hit.card))
@@ -167,7 +168,7 @@ void PressReserve(GameContext& ctx, const Press& press) {
         if (fanType == 1 || fanType == 2)
             Peek(ctx, press);
         else
-            ctx.ui.Beep();
+            ctx.ui.Dialogs().Beep();
         return;
     }
     if (IsLeft(press) && LiftFrom(ctx, press.pile, press.hit.card))
@@ -181,7 +182,7 @@ void PressStockSpot(GameContext& ctx, PlayHooks& hooks, const Press& press) {
 
 void PressStockGroup(GameContext& ctx, PlayHooks& hooks, const Press& press) {
     if (IsCtrlRight(press)) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return;
     }
     if (!IsLeft(press)) return;
@@ -217,21 +218,21 @@ void PressPile(GameContext& ctx, PlayHooks& hooks, const Press& press) {
 }
 
 void ShowPopupMenu(GameContext& ctx, Point at) {
-    if (ctx.state.GetFlag(field::kShowMainPopupMenu)) ctx.ui.ShowMainPopupMenu(at);
+    if (ctx.state.GetFlag(field::kShowMainPopupMenu)) ctx.ui.Commands().ShowMainPopupMenu(at);
 }
 
 void AutoScroll(GameContext& ctx, int y) {
-    const TableScrollView view = ctx.ui.ScrollView();
+    const TableScrollView view = ctx.ui.Table().ScrollView();
     bool scrolled = false;
     if (view.position != 0 && y < view.tableTop + kAutoScrollMargin) {
-        ctx.game.layout.scrollOffset = ctx.ui.ScrollByLargeStep(false);
+        ctx.game.layout.scrollOffset = ctx.ui.Table().ScrollByLargeStep(false);
         scrolled = true;
     } else if (view.shown && y > view.clientBottom - kAutoScrollMargin &&
                view.position < view.maximum) {
-        ctx.game.layout.scrollOffset = ctx.ui.ScrollByLargeStep(true);
+        ctx.game.layout.scrollOffset = ctx.ui.Table().ScrollByLargeStep(true);
         scrolled = true;
     }
-    if (scrolled) ctx.ui.RepaintTable();
+    if (scrolled) ctx.ui.Table().RepaintTable();
 }
 
 Rect BlockWhereDrawn(const GameContext& ctx) {
@@ -281,7 +282,7 @@ void PointerDown(GameContext& ctx, PlayHooks& hooks, PointerButton button, Point
     pointer.hoverStart = -1;
     HidePileSizeTip(ctx);
     if (ctx.flags[Flag::kDemoMode]) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return;
     }
     const bool ctrlRight = button == PointerButton::kRight && keys.ctrl;
@@ -340,10 +341,10 @@ void PointerMove(GameContext& ctx, PlayHooks&, PointerKeys, int x, int y) {
     pointer.hoverStart = -1;
     if (ctx.game.draggedCard != 0 && pointer.lifted) {
         pointer.moved = true;
-        ctx.ui.SetTablePointer(PointerShape(ctx) + kDragPointerShift);
+        ctx.ui.Table().SetTablePointer(PointerShape(ctx) + kDragPointerShift);
         AutoScroll(ctx, y);
         pointer.blockAt = {x - pointer.grabOffset.x, y - pointer.grabOffset.y};
-        ctx.ui.MoveDragBlock(pointer.blockAt);
+        ctx.ui.Motion().MoveDragBlock(pointer.blockAt);
         return;
     }
     if (ctx.game.stockPressed) {
@@ -351,18 +352,18 @@ void PointerMove(GameContext& ctx, PlayHooks&, PointerKeys, int x, int y) {
         return;
     }
     if (!ctx.flags[Flag::kGameInProgress]) return;
-    pointer.hoverStart = static_cast<std::int64_t>(ctx.ui.TickCount());
+    pointer.hoverStart = static_cast<std::int64_t>(ctx.ui.Clock().TickCount());
     if (pointer.hover != Point{x, y}) HidePileSizeTip(ctx);
     pointer.hover = {x, y};
 }
 
 void PointerUp(GameContext& ctx, PlayHooks& hooks, PointerButton, int, int) {
-    ctx.ui.SetTablePointer(PointerShape(ctx));
+    ctx.ui.Table().SetTablePointer(PointerShape(ctx));
     if (ctx.game.stockPressed) ReleaseStock(ctx, hooks);
     if (ctx.game.draggedCard != 0) ReleaseBlock(ctx, hooks);
     PointerState& pointer = ctx.game.pointer;
     if (pointer.peeking) {
-        ctx.ui.CoverPeekedCard();
+        ctx.ui.Motion().CoverPeekedCard();
         pointer.peeking = false;
         pointer.peek = {};
     }

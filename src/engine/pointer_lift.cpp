@@ -36,17 +36,17 @@ void LiftBlock(GameContext& ctx, CardNumber card, Rect cardRect, int blockHeight
     pointer.blockAt = {cardRect.left, cardRect.top};
     const int cards =
         ctx.game.singleCardMove ? 1 : CardCount(ctx.piles.Pile(origin.pile)) - origin.slot;
-    ctx.ui.BeginDrag(origin.pile, origin.slot, cards);
+    ctx.ui.Motion().BeginDrag(origin.pile, origin.slot, cards);
     pointer.lifted = true;
     if (ctx.state.GetSettings().cardsShadowed) {
         pointer.blockAt.x -= kShadowJump;
         pointer.blockAt.y -= kShadowJump;
         pointer.grabOffset.x += kShadowJump;
         pointer.grabOffset.y += kShadowJump;
-        ctx.ui.MoveDragBlock(pointer.blockAt);
-        PlaySoundEvent(ctx.ui, ctx.state, "card_up", field::kSoundsCardUp);
+        ctx.ui.Motion().MoveDragBlock(pointer.blockAt);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "card_up", field::kSoundsCardUp);
     } else if (ctx.state.GetSettings().irregularPiles) {
-        ctx.ui.MoveDragBlock(pointer.blockAt);
+        ctx.ui.Motion().MoveDragBlock(pointer.blockAt);
     }
 }
 
@@ -54,25 +54,25 @@ void SendBack(GameContext& ctx, CardNumber card) {
     PointerState& pointer = ctx.game.pointer;
     const CardOrigin origin = FindOrigin(ctx.piles, card);
     if (ctx.state.GetSettings().cardsAnimate)
-        ctx.ui.SlideDragBlock(pointer.blockAt, {pointer.block.left, pointer.block.top});
-    ctx.ui.EndDrag();
+        ctx.ui.Motion().SlideDragBlock(pointer.blockAt, {pointer.block.left, pointer.block.top});
+    ctx.ui.Motion().EndDrag();
     pointer.lifted = false;
     if (origin.kind == OriginKind::kNone) return;
     const std::string& text = ctx.piles.Pile(origin.pile);
-    ctx.ui.RepaintPile(origin.pile, text, text);
+    ctx.ui.Table().RepaintPile(origin.pile, text, text);
     PlaySoundEvent(
-        ctx.ui, ctx.state, "card_down",
+        ctx.ui.Sounds(), ctx.state, "card_down",
         ctx.state.GetSettings().cardsShadowed && ctx.state.GetFlag(field::kSoundsCardDown));
     if (origin.kind == OriginKind::kWaste && ctx.piles.mazzo[kStockIndex].empty() &&
         CardCount(text) == 1)
-        ctx.ui.RepaintStockSpot();
+        ctx.ui.Table().RepaintStockSpot();
     if (origin.kind == OriginKind::kFoundation && ctx.game.foundationHighlightStyle != 0)
-        ctx.ui.HighlightFoundation(origin.pile.index);
+        ctx.ui.Table().HighlightFoundation(origin.pile.index);
 }
 
 void ClearDrag(GameContext& ctx) {
     ctx.game.draggedCard = 0;
-    if (ctx.game.pointer.lifted) ctx.ui.EndDrag();
+    if (ctx.game.pointer.lifted) ctx.ui.Motion().EndDrag();
     ctx.game.pointer.lifted = false;
 }
 

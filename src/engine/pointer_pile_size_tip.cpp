@@ -37,19 +37,19 @@ void PileSizeTipTick(GameContext& ctx) {
     PointerState& pointer = ctx.game.pointer;
     if (!ctx.state.GetFlag(field::kShowPilesSize) || pointer.hoverStart < 0 || pointer.tipShown)
         return;
-    const auto now = static_cast<std::int64_t>(ctx.ui.TickCount());
+    const auto now = static_cast<std::int64_t>(ctx.ui.Clock().TickCount());
     if (now - pointer.hoverStart < kPileSizeTipRestMs) return;
     const PileHit hit = PileAtPoint(ctx, pointer.hover.x, pointer.hover.y);
     const std::optional<PileRef> pile = PileByKey(hit.key);
     if (!pile) return;
     const int cards = CardsIn(ctx.piles.Pile(*pile));
     if (cards <= 0) return;
-    ctx.ui.ShowPileSizeTip(PileSizeTipText(cards), pointer.hover);
+    ctx.ui.Table().ShowPileSizeTip(PileSizeTipText(cards), pointer.hover);
     pointer.tipShown = true;
 }
 
 void HidePileSizeTip(GameContext& ctx) {
-    ctx.ui.HidePileSizeTip();
+    ctx.ui.Table().HidePileSizeTip();
     ctx.game.pointer.tipShown = false;
 }
 

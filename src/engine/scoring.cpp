@@ -211,16 +211,16 @@ void UpdateScore(GameContext& ctx) {
     if (family.scoring == ScoringKind::kPokerHands) return;
     const int score = ComputeScore(ctx);
     ctx.state.SetDecimal(field::kScore, score);
-    ctx.ui.ShowScore(std::to_string(score));
+    ctx.ui.Panels().ShowScore(std::to_string(score));
     const bool clockLost = family.family == Family::kClock && KingsOnPileThirteen(ctx) == 4 &&
                            score != ctx.rules[rule::kScoreValueB];
     if ((clockLost || IsDiscardGameOver(ctx)) && ctx.flags[Flag::kGameInProgress]) {
         // The time the message stands is not playing time.
         StopClock(ctx);
-        ctx.ui.ShowMessage("The game is lost.");
-        ctx.ui.RefreshCardCounter();
+        ctx.ui.Dialogs().ShowMessage("The game is lost.");
+        ctx.ui.Panels().RefreshCardCounter();
         EndGame(ctx);
-        ctx.ui.RepaintTable();
+        ctx.ui.Table().RepaintTable();
     }
 }
 
@@ -228,7 +228,7 @@ void AddDealScore(GameContext& ctx, int cards) {
     if (ctx.state.Get(field::kScoringScheme) != "01") return;
     const int score = ctx.state.GetInt(field::kScore) + kPointsPerCard * cards;
     ctx.state.SetDecimal(field::kScore, score);
-    ctx.ui.ShowScore(std::to_string(score));
+    ctx.ui.Panels().ShowScore(std::to_string(score));
 }
 
 }  // namespace vis

@@ -56,9 +56,10 @@ void TurnWasteOver(GameContext& ctx) {
     Pile(ctx, kStock).clear();
     const bool animate = ctx.state.GetSettings().redealAnimation;
     if (animate)
-        PlaySoundLoop(ctx.ui, ctx.state, "Redeal", ctx.state.GetFlag(field::kSoundsRedeal));
+        PlaySoundLoop(ctx.ui.Sounds(), ctx.state, "Redeal",
+                      ctx.state.GetFlag(field::kSoundsRedeal));
     else
-        PlaySoundWait(ctx.ui, ctx.state, "Red_no_a",
+        PlaySoundWait(ctx.ui.Sounds(), ctx.state, "Red_no_a",
                       ctx.state.GetFlag(field::kSoundsRedealWithoutAnimation));
     const char face = ctx.rules[rule::kStockFaceDown] != 0 ? kFaceDown : kFaceUp;
     std::string& waste = Pile(ctx, kWaste);
@@ -69,12 +70,13 @@ void TurnWasteOver(GameContext& ctx) {
         const int slot = CardCount(waste) - 1;
         LayCards(ctx, {OriginKind::kWaste, kWaste, slot}, 1, kStock, change, face);
         change.turnedCount = change.transferCount = 0;
-        if (animate) ctx.ui.SlideCard(card, kWaste, slot, kStock, CardCount(Pile(ctx, kStock)) - 1);
+        if (animate)
+            ctx.ui.Motion().SlideCard(card, kWaste, slot, kStock, CardCount(Pile(ctx, kStock)) - 1);
     }
-    ctx.ui.RepaintPile(kWaste, before, waste);
-    ctx.ui.ShowStockRedealMark();
-    WaitTicks(ctx.ui, kRedealPauseMs);
-    StopSound(ctx.ui);
+    ctx.ui.Table().RepaintPile(kWaste, before, waste);
+    ctx.ui.Table().ShowStockRedealMark();
+    WaitTicks(ctx.ui.Clock(), kRedealPauseMs);
+    StopSound(ctx.ui.Sounds());
 }
 
 // The card that comes round again first leaves the selection.
@@ -84,7 +86,7 @@ void DropRedealtCardFromSelection(GameContext& ctx) {
     const int slot = FindCard(selection, BottomCard(Pile(ctx, kStock)));
     if (slot < 0) return;
     selection.erase(static_cast<std::size_t>(slot) * 3, 3);
-    ctx.ui.RepaintTable();
+    ctx.ui.Table().RepaintTable();
 }
 
 bool DealFromStock(GameContext& ctx, PileRef target) {
@@ -100,15 +102,15 @@ bool DealFromStock(GameContext& ctx, PileRef target) {
         const int slot = CardCount(stock) - 1;
         LayCards(ctx, {OriginKind::kStock, kStock, slot}, 1, target, change);
         change.turnedCount = change.transferCount = 0;
-        ctx.ui.RepaintStockSpot();
+        ctx.ui.Table().RepaintStockSpot();
         if (animate) {
-            ctx.ui.LiftCard(card, kStock, slot);
-            WaitTicks(ctx.ui, kDealPauseMs);
-            ctx.ui.SlideCard(card, kStock, slot, target, CardCount(Pile(ctx, target)) - 1);
+            ctx.ui.Motion().LiftCard(card, kStock, slot);
+            WaitTicks(ctx.ui.Clock(), kDealPauseMs);
+            ctx.ui.Motion().SlideCard(card, kStock, slot, target, CardCount(Pile(ctx, target)) - 1);
         }
     }
-    ctx.ui.RepaintPile(target, before, Pile(ctx, target));
-    PlaySoundEvent(ctx.ui, ctx.state, "Stock", field::kSoundsStock);
+    ctx.ui.Table().RepaintPile(target, before, Pile(ctx, target));
+    PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Stock", field::kSoundsStock);
     ctx.flags[Flag::kGameWon] = IsGameComplete(ctx);
     if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kCountedDeals) {
         ++ctx.game.dealCounter;
@@ -219,7 +221,7 @@ void PressStockWithoutWaste(GameContext& ctx, PlayHooks& hooks) {
             break;
         }
         case PressWithoutWaste::kGapsFirst:
-            ctx.ui.ShowMessage(std::string(kGapsBeforeDealingMessage));
+            ctx.ui.Dialogs().ShowMessage(std::string(kGapsBeforeDealingMessage));
             break;
         case PressWithoutWaste::kDealReserves:
             ExecuteMove(ctx, hooks, Move::Deal({PileDealKind::kReserves}));
@@ -320,19 +322,19 @@ void PressStock(GameContext& ctx, PlayHooks& hooks, CardNumber topCard) {
 
 void MarkStockPressed(GameContext& ctx) {
     ctx.game.stockPressed = true;
-    ctx.ui.ShowStockPressed();
+    ctx.ui.Table().ShowStockPressed();
 }
 
 void ReleaseStock(GameContext& ctx, PlayHooks& hooks) {
     if (!ctx.game.stockPressed) return;
-    ctx.ui.RepaintStockSpot();
+    ctx.ui.Table().RepaintStockSpot();
     ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kToWaste));
     ctx.game.stockPressed = false;
 }
 
 void CancelStockPress(GameContext& ctx) {
     if (!ctx.game.stockPressed) return;
-    ctx.ui.RepaintStockSpot();
+    ctx.ui.Table().RepaintStockSpot();
     ctx.game.stockPressed = false;
 }
 

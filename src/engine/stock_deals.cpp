@@ -98,9 +98,10 @@ void DealOneCard(GameContext& ctx, const DealtCard& dealt) {
     AppliedMove change;
     LayCards(ctx, {OriginKind::kStock, kStock, from}, 1, dealt.pile, change,
              dealt.faceDown ? kFaceDown : kFaceUp);
-    ctx.ui.RepaintStockSpot();
-    ctx.ui.SlideCard(card, kStock, from, dealt.pile, CardCount(ctx.piles.Pile(dealt.pile)) - 1);
-    ctx.ui.RefreshCardCounter();
+    ctx.ui.Table().RepaintStockSpot();
+    ctx.ui.Motion().SlideCard(card, kStock, from, dealt.pile,
+                              CardCount(ctx.piles.Pile(dealt.pile)) - 1);
+    ctx.ui.Panels().RefreshCardCounter();
 }
 
 }  // namespace

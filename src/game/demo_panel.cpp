@@ -12,7 +12,7 @@ namespace vis {
 namespace {
 
 void ShowPosition(GameContext& ctx, const DemoPanel& panel) {
-    ctx.ui.ShowDemoPosition(panel.position, panel.maximum);
+    ctx.ui.Panels().ShowDemoPosition(panel.position, panel.maximum);
 }
 
 // Undoes silently back to the first position; the number of steps taken.
@@ -43,12 +43,12 @@ bool ToggleDemo(GameContext& ctx, NewGameHooks& hooks, DemoPanel& panel) {
     ctx.flags[Flag::kGameInProgress] = false;
     ctx.flags[Flag::kGameWon] = false;
     ctx.flags[Flag::kDemoMode] = !wasOn;
-    ctx.ui.ShowDemoPanel(!wasOn);
-    ctx.ui.RepaintMainWindow();
+    ctx.ui.Panels().ShowDemoPanel(!wasOn);
+    ctx.ui.Commands().RepaintMainWindow();
     if (!wasOn) StartDemoGame(ctx, hooks);
     panel.maximum = Rewind(ctx);
     panel.position = 0;
-    ctx.ui.RepaintTable();
+    ctx.ui.Table().RepaintTable();
     ShowPosition(ctx, panel);
     return true;
 }
@@ -64,7 +64,7 @@ void StepDemoTo(GameContext& ctx, DemoPanel& panel, int target) {
     // A refused step (undo turned off, say) leaves the panel where the table is.
     for (int i = 0; i < distance && StepHistory(ctx, direction, silent); ++i)
         panel.position += sign;
-    if (silent) ctx.ui.RepaintTable();
+    if (silent) ctx.ui.Table().RepaintTable();
     ShowPosition(ctx, panel);
 }
 

@@ -55,9 +55,10 @@ CloseDecision QueryClose(GameContext& ctx) {
         return CloseDecision::kCloseAfterAnimation;
     }
     if (ReadPreference(ctx.state, pref_key::kConfirmQuit, "N") == "Y" &&
-        !ctx.ui.Confirm("Exit Vistrane 2000?"))
+        !ctx.ui.Dialogs().Confirm("Exit Vistrane 2000?"))
         return Cancelled(ctx);
-    if (!ctx.flags[Flag::kGameInProgress] || !ctx.ui.IsCommandGroupEnabled(CommandGroup::kSaving))
+    if (!ctx.flags[Flag::kGameInProgress] ||
+        !ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kSaving))
         return CloseDecision::kClose;
     if (ctx.flags[Flag::kHoldAndExitRequested])
         return HoldGame(ctx) ? CloseDecision::kClose : Cancelled(ctx);

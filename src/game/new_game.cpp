@@ -52,7 +52,7 @@ std::string SmallScreenMessage(int need, const std::string& gameName) {
 
 bool ScreenTooNarrow(GameContext& ctx) {
     const int need = ctx.rules[rule::kScreenNeed];
-    const int width = ctx.ui.ScreenWidth();
+    const int width = ctx.ui.Commands().ScreenWidth();
     return (need == kNeedsWidth650 && width < kWidth650) ||
            (need == kNeedsWidth810 && width < kWidth810);
 }
@@ -71,7 +71,7 @@ void FitCardsToScreen(GameContext& ctx) {
                  {field::kSavedCardSize, field::kSavedCardSet, field::kSavedBackCard})
                 state.Set(saved, "");
         }
-        ctx.ui.SetCommandGroupEnabled(CommandGroup::kCustomize, true);
+        ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kCustomize, true);
         return;
     }
     if (state.Get(field::kCardSize) == kLargeCards) {
@@ -88,9 +88,9 @@ void FitCardsToScreen(GameContext& ctx) {
     const int need = ctx.rules[rule::kScreenNeed];
     bool& shown = ctx.game.smallScreenMessageShown[need == kNeedsWidth650 ? 0 : 1];
     if (shown) return;
-    ctx.ui.ShowMessage(SmallScreenMessage(need, state.Get(field::kGameName)));
+    ctx.ui.Dialogs().ShowMessage(SmallScreenMessage(need, state.Get(field::kGameName)));
     shown = true;
-    ctx.ui.RepaintMainWindow();
+    ctx.ui.Commands().RepaintMainWindow();
 }
 
 // The working values of the play engine that belong to one deal.
@@ -108,10 +108,10 @@ void ClearPlayState(MainGame& game) {
 
 // Autoplay, saving and undo as the rules of the current game allow them.
 void EnableCommandsByRules(GameContext& ctx) {
-    ctx.ui.SetCommandGroupEnabled(CommandGroup::kAutoplay,
-                                  ctx.rules[rule::kAutoplayAvailable] != 0);
-    ctx.ui.SetCommandGroupEnabled(CommandGroup::kSaving,
-                                  ctx.rules[rule::kNoSaveNoUndo] != kNoSaveNoUndo);
+    ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kAutoplay,
+                                             ctx.rules[rule::kAutoplayAvailable] != 0);
+    ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kSaving,
+                                             ctx.rules[rule::kNoSaveNoUndo] != kNoSaveNoUndo);
 }
 
 void RegenerateIrregularOffsets(GameContext& ctx) {
@@ -144,17 +144,17 @@ bool AnyRandomPresentation(const StateBlock& state) {
 void ShowDealtTable(GameContext& ctx, bool animate) {
     if (ctx.state.GetSettings().dealAnimation && animate) {
         // The player's input waits while the cards fly.
-        ctx.ui.SetInputBlocked(true);
-        ctx.ui.AnimateDeal();
-        ctx.ui.SetInputBlocked(false);
+        ctx.ui.Commands().SetInputBlocked(true);
+        ctx.ui.Motion().AnimateDeal();
+        ctx.ui.Commands().SetInputBlocked(false);
     } else {
-        ctx.ui.RepaintTable();
+        ctx.ui.Table().RepaintTable();
     }
 }
 
 void RunAutoplayAfterDeal(GameContext& ctx, NewGameHooks& hooks) {
     if (!hooks.IsAutoplayOn(ctx)) return;
-    WaitTicks(ctx.ui, kAutoplayPauseMs);
+    WaitTicks(ctx.ui.Clock(), kAutoplayPauseMs);
     while (hooks.AutoplayStep(ctx)) {
     }
 }
@@ -172,8 +172,8 @@ bool ConfirmAbandonGame(GameContext& ctx, std::string_view question) {
     if (ctx.flags[Flag::kAnimationRunning]) return false;
     if (!ctx.state.GetSettings().confirmQuitGame) return true;
     if (!ctx.flags[Flag::kGameInProgress] || ctx.flags[Flag::kGameWon]) return true;
-    const bool ok = ctx.ui.Confirm(std::string(question));
-    ctx.ui.RepaintMainWindow();
+    const bool ok = ctx.ui.Dialogs().Confirm(std::string(question));
+    ctx.ui.Commands().RepaintMainWindow();
     return ok;
 }
 
@@ -201,9 +201,9 @@ std::string ChooseDealNumber(GameContext& ctx) {
 
 bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& options) {
     {
-        BusyPointer busy(ctx.ui);
-        ctx.ui.RepaintMainWindow();
-        ctx.ui.RefreshCardCounter();
+        BusyPointer busy(ctx.ui.Dialogs());
+        ctx.ui.Commands().RepaintMainWindow();
+        ctx.ui.Panels().RefreshCardCounter();
         ClearPlayState(ctx.game);
         if (options.deal) {
             ctx.piles.Clear();
@@ -223,34 +223,34 @@ bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& option
         }
 
         // Only now is the deal number the one on the table.
-        ctx.ui.UpdateCaption();
+        ctx.ui.Commands().UpdateCaption();
         hooks.RememberDealNumber(ctx);
         ctx.flags[Flag::kGameInProgress] = true;
         ctx.flags[Flag::kGameWon] = false;
-        ctx.ui.RefreshCardCounter();
+        ctx.ui.Panels().RefreshCardCounter();
         if (!options.noRepaint) {
-            if (AnyRandomPresentation(ctx.state)) ctx.ui.PickRandomPresentation();
-            ctx.ui.PaintBackground();
+            if (AnyRandomPresentation(ctx.state)) ctx.ui.Table().PickRandomPresentation();
+            ctx.ui.Table().PaintBackground();
         }
-        ctx.ui.ShowScore(ctx.state.Get(field::kScore));
+        ctx.ui.Panels().ShowScore(ctx.state.Get(field::kScore));
         if (!options.noRepaint) ShowDealtTable(ctx, options.animate);
         if (!ctx.flags[Flag::kClockRunning]) hooks.StartClock(ctx);
-        ctx.ui.RefreshCardCounter();
+        ctx.ui.Panels().RefreshCardCounter();
         RunAutoplayAfterDeal(ctx, hooks);
     }
     hooks.AfterDeal(ctx);
     // A game opened from a file onto an empty table (a held game at the
     // start, say) enables the commands as a chosen game does.
     EnableGameCommands(ctx);
-    ctx.ui.SetCommandEnabled(UiCommand::kPause, true);
-    ctx.ui.SetCommandEnabled(UiCommand::kQuitGame, true);
-    ctx.ui.SetCommandEnabled(UiCommand::kInsertBookmark,
-                             ctx.rules[rule::kNoSaveNoUndo] != kNoSaveNoUndo);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kPause, true);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kQuitGame, true);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kInsertBookmark,
+                                        ctx.rules[rule::kNoSaveNoUndo] != kNoSaveNoUndo);
     return true;
 }
 
 bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request) {
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     const bool changedGame = request.number != ctx.state.GetInt(field::kGameNumber, -1);
     const bool changedPlayer = request.player != ctx.state.Get(field::kPlayer);
     // The same game for the same player is a new deal and asks as well.
@@ -265,7 +265,7 @@ bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request
         ctx.state.Set(field::kPlayer, request.player);
         WritePref(ConfigFilePath(ctx.state), kPreferenceSection, pref_key::kUserDefault,
                   request.player);
-        ctx.ui.UpdateCaption();
+        ctx.ui.Commands().UpdateCaption();
     }
     if (changedGame || ctx.game.smallScreenState == kScreenAfterStartUp)
         ctx.game.smallScreenState = kScreenNotChecked;
@@ -290,7 +290,7 @@ bool StartRandomGame(GameContext& ctx, NewGameHooks& hooks) {
     for (int number = 0; number <= highest && !anyNamed; ++number)
         anyNamed = !GameName(ctx, number).empty();
     if (!anyNamed) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return false;
     }
     std::uniform_int_distribution<int> draw(0, highest);
@@ -313,16 +313,16 @@ void ShowEmptyTable(GameContext& ctx, NewGameHooks& hooks) {
     ctx.state.Set(field::kGameName, "");
     ctx.state.Set(field::kDealNumber, "");
     ctx.state.Set(field::kScore, "0");
-    ctx.ui.ShowScore("0");
+    ctx.ui.Panels().ShowScore("0");
     hooks.ResetClock(ctx);
-    ctx.ui.UpdateCaption();
-    ctx.ui.SetCommandGroupEnabled(CommandGroup::kGame, false);
-    ctx.ui.PaintEmptyTable();
+    ctx.ui.Commands().UpdateCaption();
+    ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kGame, false);
+    ctx.ui.Table().PaintEmptyTable();
 }
 
 void EnableGameCommands(GameContext& ctx) {
-    if (ctx.ui.IsCommandGroupEnabled(CommandGroup::kGame)) return;
-    ctx.ui.SetCommandGroupEnabled(CommandGroup::kGame, true);
+    if (ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kGame)) return;
+    ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kGame, true);
     // The group holds saving, undo and autoplay too.
     EnableCommandsByRules(ctx);
 }

@@ -45,12 +45,12 @@ struct OpenOptions {
 };
 
 std::optional<std::filesystem::path> ChooseFileToOpen(GameContext& ctx) {
-    auto file = ctx.ui.AskFileName({.save = false,
-                                    .title = std::string(kOpenTitle),
-                                    .titleString = kOpenTitleString,
-                                    .filter = "Game|*.GAM",
-                                    .defaultExtension = "",
-                                    .folder = SaveFolder(ctx)});
+    auto file = ctx.ui.Dialogs().AskFileName({.save = false,
+                                              .title = std::string(kOpenTitle),
+                                              .titleString = kOpenTitleString,
+                                              .filter = "Game|*.GAM",
+                                              .defaultExtension = "",
+                                              .folder = SaveFolder(ctx)});
     if (!file || file->empty()) return std::nullopt;
     return file;
 }
@@ -70,7 +70,7 @@ void RefuseFile(GameContext& ctx, const std::filesystem::path& file, const std::
                 const OpenOptions& options) {
     std::string message = file.string() + "\r" + reason;
     if (options.held) message += SetHeldFileAside(file);
-    ctx.ui.ShowMessage(message);
+    ctx.ui.Dialogs().ShowMessage(message);
 }
 
 // Every card at most once: a file that passes the format checks may still
@@ -174,7 +174,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
 
     // The run counters belong to one game and one player.
     if (changedGame || changedPlayer) ResetRunCounters(state);
-    if (changedPlayer) ctx.ui.UpdateCaption();
+    if (changedPlayer) ctx.ui.Commands().UpdateCaption();
     if (!NewDeal(ctx, hooks, {.deal = false, .animate = false, .noRepaint = options.demo}))
         return false;
     ctx.game.fillCounter =
@@ -186,7 +186,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
 bool OpenSavedGameFile(GameContext& ctx, NewGameHooks& hooks, const std::filesystem::path& file,
                        const OpenOptions& options) {
     if (!FileExists(file)) {
-        ctx.ui.ShowMessage(std::string(kFileNotFound) + file.string());
+        ctx.ui.Dialogs().ShowMessage(std::string(kFileNotFound) + file.string());
         return false;
     }
     // Far past any game played by hand: reading more would hold the window
@@ -203,7 +203,7 @@ bool OpenSavedGameFile(GameContext& ctx, NewGameHooks& hooks, const std::filesys
     try {
         text = ReadWholeFile(file);
     } catch (const FileError& error) {
-        ctx.ui.ShowMessage(error.what());
+        ctx.ui.Dialogs().ShowMessage(error.what());
         return false;
     }
     // An empty held file is a name reserved by a hold that never finished.

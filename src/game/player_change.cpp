@@ -8,7 +8,7 @@ namespace vis {
 PlayerSelection SelectPlayer(GameContext& ctx, NewGameHooks& hooks, const std::string& selected,
                              const std::string& playerAtOpening) {
     if (selected.empty()) {
-        ctx.ui.ShowMessage("Select a player.");
+        ctx.ui.Dialogs().ShowMessage("Select a player.");
         return PlayerSelection::kDeclined;
     }
     if (selected == playerAtOpening) return PlayerSelection::kUnchanged;

@@ -25,14 +25,15 @@ PositionSnapshot FirstSnapshot(const HistorySide& undo) {
 bool RestartGame(GameContext& ctx, NewGameHooks& hooks, bool demo) {
     if (ctx.flags[Flag::kAnimationRunning]) return false;
     if (ctx.state.GetInt(field::kGameNumber, -1) < 0) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return false;
     }
     if (ctx.flags[Flag::kGameInProgress] && !ctx.flags[Flag::kGameWon] &&
-        !ctx.ui.Confirm("Restart this game?\rGame number: " + ctx.state.Get(field::kDealNumber)))
+        !ctx.ui.Dialogs().Confirm("Restart this game?\rGame number: " +
+                                  ctx.state.Get(field::kDealNumber)))
         return false;
     {
-        BusyPointer busy(ctx.ui);
+        BusyPointer busy(ctx.ui.Dialogs());
         if (hooks.EndRunningGame(ctx)) return false;
         if (!ctx.history.undo.IsEmpty()) RestoreSnapshot(ctx, FirstSnapshot(ctx.history.undo));
         ctx.history.undo.Clear();
@@ -40,7 +41,7 @@ bool RestartGame(GameContext& ctx, NewGameHooks& hooks, bool demo) {
         ctx.game.passNumber = 1;
         // The loss check, which also gives the first position its score back.
         UpdateScore(ctx);
-        PlaySoundEvent(ctx.ui, ctx.state, "Restart", field::kSoundsRestart);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Restart", field::kSoundsRestart);
     }
     if (!NewDeal(ctx, hooks, {.deal = false, .animate = true, .noRepaint = demo})) return false;
     ctx.game.fillCounter = 0;

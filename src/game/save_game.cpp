@@ -33,10 +33,11 @@ std::optional<std::filesystem::path> ChooseFileToSave(GameContext& ctx) {
                                     .defaultExtension = "gam",
                                     .folder = SaveFolder(ctx)};
     while (true) {
-        auto file = ctx.ui.AskFileName(request);
+        auto file = ctx.ui.Dialogs().AskFileName(request);
         if (!file || file->empty()) return std::nullopt;
         if (!FileExists(*file)) return file;
-        switch (ctx.ui.AskYesNoCancel(file->string() + "\r" + std::string(kReplaceQuestion))) {
+        switch (ctx.ui.Dialogs().AskYesNoCancel(file->string() + "\r" +
+                                                std::string(kReplaceQuestion))) {
             case YesNoCancel::kYes:
                 return file;
             case YesNoCancel::kNo:
@@ -74,14 +75,14 @@ void RememberSaveFolder(const GameContext& ctx, const std::filesystem::path& fil
 bool WriteSavedGameFile(GameContext& ctx, const std::filesystem::path& file) {
     const std::string text = SavedGameText(CaptureSavedGame(ctx, PlayingSeconds(ctx)));
     if (ReplaceFileContent(file, text).result == ReplaceResult::kDone) return true;
-    ctx.ui.ShowMessage("Unable to write to " + file.string());
+    ctx.ui.Dialogs().ShowMessage("Unable to write to " + file.string());
     return false;
 }
 
 bool SaveGame(GameContext& ctx, SaveMode mode) {
     // An empty table has nothing to save.
     if (ctx.state.GetInt(field::kGameNumber, -1) < 0) {
-        ctx.ui.Beep();
+        ctx.ui.Dialogs().Beep();
         return false;
     }
     switch (mode) {

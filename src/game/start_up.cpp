@@ -145,7 +145,7 @@ void EnsureFirstRunPlayers(GameContext& ctx) {
     if (!refused.empty()) {
         std::string message = ConfigFilePath(ctx.state).string();
         for (const auto& line : refused) message += "\r" + line;
-        ctx.ui.ShowMessage(message + "\rSuch a name is left out of the players.");
+        ctx.ui.Dialogs().ShowMessage(message + "\rSuch a name is left out of the players.");
     }
     if (!ctx.state.Get(field::kPlayer).empty()) return;
 
@@ -208,7 +208,7 @@ StartUpResult InitialiseGame(GameContext& ctx, const DefaultContext& display) {
     }
     LoadPreferences(ctx, display);
     if (display.screenColours <= kPlainColourLimit)
-        ShowAdvice(ctx.ui, ConfigFilePath(ctx.state), std::string(kPoorDisplayAdvice),
+        ShowAdvice(ctx.ui.Dialogs(), ConfigFilePath(ctx.state), std::string(kPoorDisplayAdvice),
                    kScreenUnder256ColoursKey, 0);
     try {
         EnsureFirstRunPlayers(ctx);

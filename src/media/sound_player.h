@@ -8,7 +8,7 @@
 #include <memory>
 #include <string>
 
-#include "model/ui_port.h"
+#include "model/ports/sound_port.h"
 
 class QSoundEffect;
 
@@ -16,18 +16,19 @@ namespace vis {
 
 class ResourceLibrary;
 
-class SoundPlayer {
+class SoundPlayer : public SoundPort {
 public:
     explicit SoundPlayer(const ResourceLibrary& library);
     SoundPlayer(const SoundPlayer&) = delete;
     SoundPlayer& operator=(const SoundPlayer&) = delete;
-    ~SoundPlayer();
+    ~SoundPlayer() override;
 
     // A name the library does not hold silences whatever is playing. With
     // kWait the call returns when the sound has ended (or could not play),
     // at the latest a moment after its length; kLoop repeats it until
     // Stop or the next sound.
     void Play(const std::string& name, SoundMode mode);
+    void PlaySound(const std::string& name, SoundMode mode) override { Play(name, mode); }
     void Stop();
 
     // The sound last started and not stopped or replaced; empty when

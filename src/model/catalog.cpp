@@ -75,11 +75,11 @@ std::string MissingSection(std::string_view header) {
 bool LoadCatalog(GameContext& ctx) {
     ctx.game.catalog.clear();
     const auto file = GamesFilePath(ctx.state);
-    const auto content = ReadGamesFile(ctx.ui, file);
+    const auto content = ReadGamesFile(ctx.ui.Dialogs(), file);
     if (!content) return false;
     auto catalog = CatalogLines(*content);
     if (!catalog) {
-        ctx.ui.ShowError(DamagedGamesFileMessage(file, MissingSection(kCatalogSection)));
+        ctx.ui.Dialogs().ShowError(DamagedGamesFileMessage(file, MissingSection(kCatalogSection)));
         return false;
     }
     ctx.game.catalog = std::move(*catalog);
@@ -173,12 +173,12 @@ std::vector<std::string> AllGameNames(const GameContext& ctx) {
 }
 
 bool CanPlayOnThisScreen(GameContext& ctx, int number) {
-    if (ctx.ui.ScreenWidth() >= kWideGameScreenWidth) return true;
+    if (ctx.ui.Commands().ScreenWidth() >= kWideGameScreenWidth) return true;
     const int game =
         number >= kFirstCustomGame ? CustomGameBase(ctx.state, number).baseGame : number;
     const std::string* line = CatalogLine(ctx, game);
     if (!line || !NeedsWideScreen(*line)) return true;
-    ctx.ui.ShowMessage(
+    ctx.ui.Dialogs().ShowMessage(
         "Your video card's display is 640x480 pixels.\rYou can't play: " + GameName(ctx, number) +
         "\r" + "Please set your screen resolution to 800x600 pixels or higher.");
     return false;

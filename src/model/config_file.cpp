@@ -159,10 +159,10 @@ void WritePrefInt(const std::filesystem::path& file, std::string_view section, s
     WritePref(file, section, key, std::to_string(value));
 }
 
-void ShowAdvice(UiPort& ui, const std::filesystem::path& file, const std::string& message,
+void ShowAdvice(DialogPort& dialogs, const std::filesystem::path& file, const std::string& message,
                 std::string_view key, int page) {
     if (ReadPref(file, kShowMessagesSection, key, "") == "N") return;
-    if (ui.ShowAdviceDialog(message, page)) WritePref(file, kShowMessagesSection, key, "N");
+    if (dialogs.ShowAdviceDialog(message, page)) WritePref(file, kShowMessagesSection, key, "N");
 }
 
 }  // namespace vis

@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ui_port.h"
+#include "model/ports/dialog_port.h"
 
 namespace vis {
 
@@ -34,7 +34,7 @@ void WritePrefInt(const std::filesystem::path& file, std::string_view section, s
 
 // Shows `message` in the advice dialog unless [Show_Messages] `key` is "N";
 // when the player ticks "don't show again", writes that "N".
-void ShowAdvice(UiPort& ui, const std::filesystem::path& file, const std::string& message,
+void ShowAdvice(DialogPort& dialogs, const std::filesystem::path& file, const std::string& message,
                 std::string_view key, int page);
 
 inline constexpr std::string_view kShowMessagesSection = "Show_Messages";

@@ -8,18 +8,22 @@
 #include "model/main_game.h"
 #include "model/move_history.h"
 #include "model/piles.h"
+#include "model/ports/ui_ports.h"
 #include "model/state_block.h"
 #include "model/state_flags.h"
-#include "model/ui_port.h"
 
 namespace vis {
 
 struct GameContext {
-    explicit GameContext(UiPort& port) : ui(port) {}
+    // Every port from one object (the headless stand-ins), or the ports of
+    // another context.
+    template <ImplementsEveryUiPort AllPorts>
+    explicit GameContext(AllPorts& ports) : ui(ports) {}
+    explicit GameContext(const UiPorts& ports) : ui(ports) {}
     GameContext(const GameContext&) = delete;
     GameContext& operator=(const GameContext&) = delete;
 
-    UiPort& ui;
+    UiPorts ui;
     StateBlock state;
     DeckTable deck;
     PileLists piles;

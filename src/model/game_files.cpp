@@ -10,8 +10,8 @@ void DiscardBookmark(GameContext& ctx) {
     std::error_code ec;
     if (!path.empty()) std::filesystem::remove(std::filesystem::path(path), ec);
     ctx.state.Set(field::kBookmarkPath, "");
-    ctx.ui.SetCommandEnabled(UiCommand::kInsertBookmark, false);
-    ctx.ui.SetCommandEnabled(UiCommand::kGoToBookmark, false);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kInsertBookmark, false);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kGoToBookmark, false);
 }
 
 void ReleaseResumedHeldGame(GameContext& ctx) {

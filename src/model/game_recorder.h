@@ -2,7 +2,7 @@
 // hi-scores. The records layer implements it; without one nothing is kept.
 #pragma once
 
-#include "model/ui_port.h"
+#include "model/ports/clock_port.h"
 
 namespace vis {
 

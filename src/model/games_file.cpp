@@ -51,7 +51,7 @@ void ApplyCustomOverrides(GameRules& rules, std::string_view overrideText) {
 
 // Leaves no rules of an earlier game behind a failed load.
 bool FailLoad(GameContext& ctx, const std::string& message) {
-    if (!message.empty()) ctx.ui.ShowError(message);
+    if (!message.empty()) ctx.ui.Dialogs().ShowError(message);
     ctx.rules.Clear();
     ctx.rules.BackupPileRules();
     return false;
@@ -132,15 +132,15 @@ std::string DamagedGamesFileMessage(const std::filesystem::path& file, const std
     return "The file " + file.string() + " is damaged:\r" + detail;
 }
 
-std::optional<std::string> ReadGamesFile(UiPort& ui, const std::filesystem::path& file) {
+std::optional<std::string> ReadGamesFile(DialogPort& dialogs, const std::filesystem::path& file) {
     if (!FileExists(file)) {
-        ui.ShowError(GamesFileMissingMessage(file));
+        dialogs.ShowError(GamesFileMissingMessage(file));
         return std::nullopt;
     }
     try {
         return ReadWholeFile(file);
     } catch (const FileError& error) {
-        ui.ShowError(error.what());
+        dialogs.ShowError(error.what());
         return std::nullopt;
     }
 }
@@ -203,7 +203,7 @@ bool LoadGameRules(GameContext& ctx) {
         return FailLoad(ctx, "The game " + std::to_string(game) + " is not in the catalog of " +
                                  file.string() + ".");
 
-    const auto content = ReadGamesFile(ctx.ui, file);
+    const auto content = ReadGamesFile(ctx.ui.Dialogs(), file);
     if (!content) return FailLoad(ctx, "");
     const auto rows = SectionLines(*content, kRulesSection);
     if (!rows)

@@ -41,7 +41,7 @@ std::string DamagedGamesFileMessage(const std::filesystem::path& file, const std
 
 // The whole games file, or empty after telling the player why it cannot be
 // read (missing, or not readable).
-std::optional<std::string> ReadGamesFile(UiPort& ui, const std::filesystem::path& file);
+std::optional<std::string> ReadGamesFile(DialogPort& dialogs, const std::filesystem::path& file);
 
 // The lines of a section: it starts at the first line that begins with
 // `header` and runs up to the next line that begins with "[" or the end of

@@ -37,15 +37,6 @@ bool HeadlessUi::IsCommandEnabled(UiCommand command) const {
     return it != commands_.end() && it->second;
 }
 
-void HeadlessUi::SetCommandChecked(UiCommand command, bool checked) {
-    checks_[command] = checked;
-}
-
-bool HeadlessUi::IsCommandChecked(UiCommand command) const {
-    const auto it = checks_.find(command);
-    return it != checks_.end() && it->second;
-}
-
 void HeadlessUi::SetInputBlocked(bool blocked) {
     inputBlocked_ = blocked;
     log_.push_back(blocked ? "input blocked" : "input unblocked");

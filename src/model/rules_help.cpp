@@ -89,14 +89,14 @@ std::optional<CustomGameHelp> BuildCustomGameHelp(const GameContext& ctx, int ga
 
 void ShowGameRules(GameContext& ctx, int game, const std::string& name) {
     if (game < kFirstCustomGame) {
-        ctx.ui.ShowHelpTopic(std::string(kRulesHelpWindow), game + kRulesTopicOffset);
+        ctx.ui.Dialogs().ShowHelpTopic(std::string(kRulesHelpWindow), game + kRulesTopicOffset);
         return;
     }
     if (const auto help = BuildCustomGameHelp(ctx, game, name)) {
-        ctx.ui.ShowCustomGameHelp(*help);
+        ctx.ui.Dialogs().ShowCustomGameHelp(*help);
         return;
     }
-    ctx.ui.ShowMessage(CustomGameMissingMessage(ctx.state, name));
+    ctx.ui.Dialogs().ShowMessage(CustomGameMissingMessage(ctx.state, name));
 }
 
 }  // namespace vis

@@ -217,7 +217,7 @@ std::vector<CardNumber> ShuffleDeck(const GameRules& rules, std::string_view dea
 bool fnGameNumberCardsArray(GameContext& ctx, std::vector<CardNumber>& list) {
     list = ShuffleDeck(ctx.rules, ctx.state.Get(field::kDealNumber));
     if (list.empty()) {
-        ctx.ui.ShowMessage(std::string(kShuffleError));
+        ctx.ui.Dialogs().ShowMessage(std::string(kShuffleError));
         return false;
     }
     return true;

@@ -8,28 +8,31 @@ namespace {
 // No such resource exists: playing it stops the current sound.
 constexpr std::string_view kStopSoundName = "_tmp_stop_";
 
-void Play(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn,
+void Play(SoundPort& sounds, const StateBlock& state, std::string_view name, bool switchOn,
           SoundMode mode) {
     if (!state.GetFlag(field::kSoundsEnabled) || !switchOn) return;
-    ui.PlaySound(std::string(name), mode);
+    sounds.PlaySound(std::string(name), mode);
 }
 }  // namespace
 
-void PlaySoundEvent(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn) {
-    Play(ui, state, name, switchOn, SoundMode::kEvent);
+void PlaySoundEvent(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                    bool switchOn) {
+    Play(sounds, state, name, switchOn, SoundMode::kEvent);
 }
-void PlaySoundWait(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn) {
-    Play(ui, state, name, switchOn, SoundMode::kWait);
+void PlaySoundWait(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                   bool switchOn) {
+    Play(sounds, state, name, switchOn, SoundMode::kWait);
 }
-void PlaySoundLoop(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn) {
-    Play(ui, state, name, switchOn, SoundMode::kLoop);
+void PlaySoundLoop(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                   bool switchOn) {
+    Play(sounds, state, name, switchOn, SoundMode::kLoop);
 }
-void PlaySoundEvent(UiPort& ui, const StateBlock& state, std::string_view name,
+void PlaySoundEvent(SoundPort& sounds, const StateBlock& state, std::string_view name,
                     StateField eventSwitch) {
-    Play(ui, state, name, state.GetFlag(eventSwitch), SoundMode::kEvent);
+    Play(sounds, state, name, state.GetFlag(eventSwitch), SoundMode::kEvent);
 }
-void StopSound(UiPort& ui) {
-    ui.PlaySound(std::string(kStopSoundName), SoundMode::kEvent);
+void StopSound(SoundPort& sounds) {
+    sounds.PlaySound(std::string(kStopSoundName), SoundMode::kEvent);
 }
 
 }  // namespace vis

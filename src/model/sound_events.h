@@ -4,17 +4,20 @@
 
 #include <string_view>
 
+#include "model/ports/sound_port.h"
 #include "model/state_block.h"
-#include "model/ui_port.h"
 
 namespace vis {
 
-void PlaySoundEvent(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn);
-void PlaySoundWait(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn);
-void PlaySoundLoop(UiPort& ui, const StateBlock& state, std::string_view name, bool switchOn);
+void PlaySoundEvent(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                    bool switchOn);
+void PlaySoundWait(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                   bool switchOn);
+void PlaySoundLoop(SoundPort& sounds, const StateBlock& state, std::string_view name,
+                   bool switchOn);
 // The event's switch read from its state field.
-void PlaySoundEvent(UiPort& ui, const StateBlock& state, std::string_view name,
+void PlaySoundEvent(SoundPort& sounds, const StateBlock& state, std::string_view name,
                     StateField eventSwitch);
-void StopSound(UiPort& ui);
+void StopSound(SoundPort& sounds);
 
 }  // namespace vis

@@ -158,7 +158,7 @@ void TfrmCustomize::btnOKClick() {
     try {
         StoreEverything();
     } catch (const FileError& error) {
-        main_.Ctx().ui.ShowError(error.what());
+        main_.Ctx().ui.Dialogs().ShowError(error.what());
     }
     main_.ApplyPresentationOptions();
     accept();

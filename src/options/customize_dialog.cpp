@@ -295,7 +295,7 @@ void TfrmCustomize::AddCustomizedBackground(const QString& file) {
     try {
         vis::AddCustomizedBackground(ConfigFilePath(main_.Ctx().state), text);
     } catch (const std::exception& error) {
-        main_.Ctx().ui.ShowError(error.what());
+        main_.Ctx().ui.Dialogs().ShowError(error.what());
         return;
     }
     ListCustomizedBackgrounds();
@@ -313,7 +313,8 @@ void TfrmCustomize::DeleteSelectedCustomizedBackground(bool ask) {
             return;
         caption = item->text(0).toStdString();
     }
-    RemoveCustomizedBackground(main_.Ctx().ui, ConfigFilePath(main_.Ctx().state), caption);
+    RemoveCustomizedBackground(main_.Ctx().ui.Dialogs(), ConfigFilePath(main_.Ctx().state),
+                               caption);
     ListCustomizedBackgrounds();
     SelectBackground(background_node::kCustomizedPicture);
 }
@@ -509,14 +510,14 @@ void TfrmCustomize::chkSoundsEnabledClick() {
 void TfrmCustomize::PlaySelectedSound(bool play) {
     GameContext& ctx = main_.Ctx();
     if (!play) {
-        ctx.ui.PlaySound(std::string(kStopSound), SoundMode::kEvent);
+        ctx.ui.Sounds().PlaySound(std::string(kStopSound), SoundMode::kEvent);
         return;
     }
     const QTreeWidgetItem* item = trvSounds_->currentItem();
     if (!item || !item->parent()) return;
     const SoundEvent& event =
         SoundEvents()[static_cast<std::size_t>(item->data(0, kValueRole).toInt())];
-    PlaySoundEvent(ctx.ui, ctx.state, event.sound, true);
+    PlaySoundEvent(ctx.ui.Sounds(), ctx.state, event.sound, true);
 }
 
 bool TfrmCustomize::eventFilter(QObject* watched, QEvent* event) {

@@ -65,12 +65,12 @@ void AddCustomizedBackground(const std::filesystem::path& config, const std::str
     WritePref(config, kCustomizedBackgroundsSection, KeyOf(index), displayText);
 }
 
-bool RemoveCustomizedBackground(UiPort& ui, const std::filesystem::path& config,
+bool RemoveCustomizedBackground(FileFeedback& feedback, const std::filesystem::path& config,
                                 const std::string& displayText) {
     KeyValues kept;
     for (const std::string& picture : ReadCustomizedBackgrounds(config))
         if (picture != displayText) kept.push_back({KeyOf(static_cast<int>(kept.size())), picture});
-    return RewriteSection(ui, config, kCustomizedBackgroundsSection, kept);
+    return RewriteSection(feedback, config, kCustomizedBackgroundsSection, kept);
 }
 
 }  // namespace vis

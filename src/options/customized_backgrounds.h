@@ -9,7 +9,7 @@
 
 namespace vis {
 
-class UiPort;
+class FileFeedback;
 
 inline constexpr std::string_view kCustomizedBackgroundsSection = "Customized backgrounds";
 
@@ -24,8 +24,8 @@ std::vector<std::string> ReadCustomizedBackgrounds(const std::filesystem::path& 
 void AddCustomizedBackground(const std::filesystem::path& config, const std::string& displayText);
 // Rewrites the list without the entries equal to `displayText`, numbered
 // again from 000 without gaps. False when the file could not be written
-// (reported through `ui`).
-bool RemoveCustomizedBackground(UiPort& ui, const std::filesystem::path& config,
+// (reported through `feedback`).
+bool RemoveCustomizedBackground(FileFeedback& feedback, const std::filesystem::path& config,
                                 const std::string& displayText);
 
 }  // namespace vis

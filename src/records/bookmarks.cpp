@@ -22,33 +22,33 @@ bool WriteBookmark(GameContext& ctx, int playingSeconds) {
         ReplaceFileContent(file, SavedGameText(CaptureSavedGame(ctx, playingSeconds))).result !=
             ReplaceResult::kDone) {
         RemoveFile(file.string());
-        ctx.ui.ShowMessage("Unable to write to " +
-                           (file.empty() ? std::string(kBookmarkPrefix) : file.string()));
+        ctx.ui.Dialogs().ShowMessage("Unable to write to " +
+                                     (file.empty() ? std::string(kBookmarkPrefix) : file.string()));
         return false;
     }
     // Only the newest bookmark can be reached: the one it replaces goes.
     RemoveFile(ctx.state.Get(field::kBookmarkPath));
     ctx.state.Set(field::kBookmarkPath, file.string());
-    ctx.ui.SetCommandEnabled(UiCommand::kGoToBookmark, true);
+    ctx.ui.Commands().SetCommandEnabled(UiCommand::kGoToBookmark, true);
     return true;
 }
 
 bool InsertBookmark(GameContext& ctx, int playingSeconds) {
-    return ctx.ui.Confirm("Insert bookmark?") && WriteBookmark(ctx, playingSeconds);
+    return ctx.ui.Dialogs().Confirm("Insert bookmark?") && WriteBookmark(ctx, playingSeconds);
 }
 
 bool GoToBookmark(GameContext& ctx, const std::function<void(GameContext&)>& lossCheck) {
-    if (!ctx.ui.Confirm("Go to bookmark?")) return false;
+    if (!ctx.ui.Dialogs().Confirm("Go to bookmark?")) return false;
     const std::string path = ctx.state.Get(field::kBookmarkPath);
     if (!FileExists(fs::path(path))) {
-        ctx.ui.ShowMessage("File not found: " + path);
+        ctx.ui.Dialogs().ShowMessage("File not found: " + path);
         return false;
     }
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     std::string error;
     const auto saved = ParseSavedGame(ReadWholeFile(fs::path(path)), error);
     if (!saved) {
-        ctx.ui.ShowMessage(error);
+        ctx.ui.Dialogs().ShowMessage(error);
         return false;
     }
     ctx.state.SetZeroPadded(field::kScoringScheme, saved->scoringScheme);
@@ -59,7 +59,7 @@ bool GoToBookmark(GameContext& ctx, const std::function<void(GameContext&)>& los
     for (int i = 0; i < 16; ++i)
         if (const auto& base = saved->bases[static_cast<std::size_t>(i)])
             ctx.rules.Set(rule::kFoundationBase + i, *base);
-    ctx.ui.RepaintTable();
+    ctx.ui.Table().RepaintTable();
     if (lossCheck) lossCheck(ctx);
     return true;
 }

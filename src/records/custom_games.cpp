@@ -33,7 +33,7 @@ bool WriteCustomGameLines(GameContext& ctx, const std::vector<std::string>& line
     const auto file = CustomGamesFilePath(ctx.state);
     std::error_code ec;
     std::filesystem::create_directories(file.parent_path(), ec);
-    return ReportReplace(ctx.ui, file, ReplaceFileContent(file, content));
+    return ReportReplace(ctx.ui.Dialogs(), file, ReplaceFileContent(file, content));
 }
 
 // The base game of the game in play; -1 (after telling the player) when
@@ -42,7 +42,8 @@ int BaseOfGameInPlay(GameContext& ctx) {
     const int game = ctx.state.GetInt(field::kGameNumber, -1);
     if (game < kFirstCustomGame) return game;
     const int base = CustomGameBase(ctx.state, game).baseGame;
-    if (base < 0) ctx.ui.ShowMessage(CustomGameMissingMessage(ctx.state, ZeroPad(game, 4)));
+    if (base < 0)
+        ctx.ui.Dialogs().ShowMessage(CustomGameMissingMessage(ctx.state, ZeroPad(game, 4)));
     return base;
 }
 
@@ -82,7 +83,7 @@ std::optional<int> CreateCustomGame(GameContext& ctx, std::string_view name,
     if (base < 0) return std::nullopt;
     const auto number = NextCustomGameNumber(ctx.state);
     if (!number) {
-        ctx.ui.ShowMessage(std::string(kAllCustomNumbersUsed));
+        ctx.ui.Dialogs().ShowMessage(std::string(kAllCustomNumbersUsed));
         return std::nullopt;
     }
     std::vector<std::string> lines = CustomGameLines(ctx.state);
@@ -108,9 +109,9 @@ std::string CustomGameDeleteQuestion(bool playingItFromSelection, const std::str
 }
 
 bool RemoveCustomGameRecords(GameContext& ctx, int game, const std::string& name) {
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     if (!RemoveCustomGameBlock(ctx, game)) return false;
-    RemoveFavouriteGame(ctx.ui, ConfigFilePath(ctx.state), name);
+    RemoveFavouriteGame(ctx.ui.Dialogs(), ConfigFilePath(ctx.state), name);
     ClearStatistics(ctx, game, "", true, false);
     const std::string scheme = ctx.state.Get(field::kScoringScheme);
     EmptyHiScoreTable(ctx, game, scheme.empty() ? "01" : scheme);

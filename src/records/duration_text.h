@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/ui_port.h"
+#include "model/ports/clock_port.h"
 
 namespace vis {
 

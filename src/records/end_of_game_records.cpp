@@ -51,9 +51,9 @@ void RecordKeeper::RecordFinishedGame(GameContext& ctx, bool won, int elapsedSec
                                       const ClockReading& end) {
     try {
         vis::RecordFinishedGame(ctx, services_, won, elapsedSeconds,
-                                TimeOfDayText(end, ctx.ui.TimeSeparator()), DateText(end));
+                                TimeOfDayText(end, ctx.ui.Clock().TimeSeparator()), DateText(end));
     } catch (const FileError& error) {
-        ctx.ui.ShowError(error.what());
+        ctx.ui.Dialogs().ShowError(error.what());
     }
 }
 

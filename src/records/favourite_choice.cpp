@@ -46,7 +46,7 @@ bool WriteFavouriteGames(GameContext& ctx, const std::vector<std::string>& names
     KeyValues pairs;
     for (std::size_t i = 0; i < names.size(); ++i)
         pairs.push_back({FavouriteKey(static_cast<int>(i)), names[i]});
-    return RewriteSection(ctx.ui, ConfigFilePath(ctx.state), kFavouritesSection, pairs);
+    return RewriteSection(ctx.ui.Dialogs(), ConfigFilePath(ctx.state), kFavouritesSection, pairs);
 }
 
 }  // namespace vis

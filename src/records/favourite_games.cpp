@@ -66,7 +66,7 @@ std::vector<std::string> ReadFavouriteGames(const std::filesystem::path& configF
     return names;
 }
 
-bool RemoveFavouriteGame(UiPort& ui, const std::filesystem::path& configFile,
+bool RemoveFavouriteGame(FileFeedback& feedback, const std::filesystem::path& configFile,
                          std::string_view name) {
     const std::string text = ReadWholeFile(configFile);
     std::vector<std::string> lines = SplitFileLines(text);
@@ -85,7 +85,7 @@ bool RemoveFavouriteGame(UiPort& ui, const std::filesystem::path& configFile,
     const std::string lineEnd = text.find("\r\n") != std::string::npos ? "\r\n" : "\n";
     std::string content;
     for (const std::string& line : lines) content += line + lineEnd;
-    return ReportReplace(ui, configFile, ReplaceFileContent(configFile, content));
+    return ReportReplace(feedback, configFile, ReplaceFileContent(configFile, content));
 }
 
 }  // namespace vis

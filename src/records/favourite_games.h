@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ui_port.h"
+#include "store/file_feedback.h"
 
 namespace vis {
 
@@ -23,7 +23,7 @@ std::vector<std::string> ReadFavouriteGames(const std::filesystem::path& configF
 // Takes the first favourite named `name` out of the list, the later ones
 // moving down one key. False when the file could not be rewritten (the
 // player has been told; the file is unchanged).
-bool RemoveFavouriteGame(UiPort& ui, const std::filesystem::path& configFile,
+bool RemoveFavouriteGame(FileFeedback& feedback, const std::filesystem::path& configFile,
                          std::string_view name);
 
 }  // namespace vis

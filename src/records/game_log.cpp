@@ -75,7 +75,7 @@ bool RemoveGameLogLines(GameContext& ctx, std::optional<int> game,
     const FileLock lock(RecordLockPath(ctx.state));
     const auto file = ProgramFile(ctx.state, kGameLogFile);
     if (!FileExists(file)) return true;
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     const std::string text = ReadWholeFile(file);
     std::string kept;
     kept.reserve(text.size());
@@ -90,7 +90,7 @@ bool RemoveGameLogLines(GameContext& ctx, std::optional<int> game,
         kept += line;
         kept += "\r\n";
     }
-    return !removed || ReplaceRecordFile(ctx.ui, file, kept);
+    return !removed || ReplaceRecordFile(ctx.ui.Dialogs(), file, kept);
 }
 
 }  // namespace vis

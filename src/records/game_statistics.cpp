@@ -239,7 +239,7 @@ bool RecordGameStatistics(GameContext& ctx, bool won) {
                               kMaxTotalScore);
 
     SetRecord(lines, player, FormatGameStatsRecord(r));
-    if (!WriteSectionInPlace(ctx.ui, path, section, ToPairs(lines))) return false;
+    if (!WriteSectionInPlace(ctx.ui.Dialogs(), path, section, ToPairs(lines))) return false;
     ctx.state.SetZeroPadded(field::kRunWon, runWon);
     ctx.state.SetZeroPadded(field::kRunLost, runLost);
     return true;
@@ -247,7 +247,7 @@ bool RecordGameStatistics(GameContext& ctx, bool won) {
 
 void ClearStatistics(GameContext& ctx, int game, std::string_view playerName, bool allPlayers,
                      bool allGames) {
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     const FileLock lock(RecordLockPath(ctx.state));
     const std::string player = TrimRight(playerName);  // stored keys have no trailing blanks
     const auto path = StatisticsPath(ctx);
@@ -255,19 +255,20 @@ void ClearStatistics(GameContext& ctx, int game, std::string_view playerName, bo
         EnsureRecordFile(path, kVersionedFileStart);
         const std::string section = GameSectionName(game);
         if (allPlayers && allGames) {
-            ReplaceRecordFile(ctx.ui, path, kVersionedFileStart);
+            ReplaceRecordFile(ctx.ui.Dialogs(), path, kVersionedFileStart);
         } else if (allGames) {
             const std::string text = ReadWholeFile(path);
             const std::string cleared = ZeroPlayerInEveryGame(text, player);
-            if (cleared != text) ReplaceRecordFile(ctx.ui, path, cleared);
+            if (cleared != text) ReplaceRecordFile(ctx.ui.Dialogs(), path, cleared);
         } else if (allPlayers) {
             std::vector<std::string> lines = ReadSectionLines(path, section);
             for (auto& line : lines) line = std::string(LineKey(line)) + "=" + ZeroRecord();
-            if (!lines.empty()) WriteSectionInPlace(ctx.ui, path, section, ToPairs(lines));
+            if (!lines.empty())
+                WriteSectionInPlace(ctx.ui.Dialogs(), path, section, ToPairs(lines));
         } else {
             std::vector<std::string> lines = ReadSectionLines(path, section);
             SetRecord(lines, player, ZeroRecord());
-            WriteSectionInPlace(ctx.ui, path, section, ToPairs(lines));
+            WriteSectionInPlace(ctx.ui.Dialogs(), path, section, ToPairs(lines));
         }
     }
     RemoveGameLogLines(ctx, allGames ? std::nullopt : std::optional<int>(game),

@@ -203,7 +203,7 @@ std::vector<TreeEntry> GameTree::GameEntries(const std::vector<SortedGame>& game
 }
 
 std::vector<TreeEntry> GameTree::SectionGames(std::string_view header) const {
-    const auto content = ReadGamesFile(ctx_.ui, GamesFilePath(ctx_.state));
+    const auto content = ReadGamesFile(ctx_.ui.Dialogs(), GamesFilePath(ctx_.state));
     if (!content) return {};
     const auto lines = SectionLines(*content, header);
     if (!lines) return {};

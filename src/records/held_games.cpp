@@ -46,7 +46,7 @@ bool SaveHeldGame(GameContext& ctx, int playingSeconds) {
     const bool again = !ctx.game.resumedHeldFile.empty();
     const auto path = again ? std::optional(ctx.game.resumedHeldFile) : ReserveHeldGameFile(ctx);
     if (!path) {
-        ctx.ui.ShowMessage(std::string(kAllHeldNamesTaken));
+        ctx.ui.Dialogs().ShowMessage(std::string(kAllHeldNamesTaken));
         return false;
     }
     if (ReplaceFileContent(*path, SavedGameText(CaptureSavedGame(ctx, playingSeconds))).result !=
@@ -54,7 +54,7 @@ bool SaveHeldGame(GameContext& ctx, int playingSeconds) {
         // The resumed file still holds the game as it was resumed.
         std::error_code ec;
         if (!again) std::filesystem::remove(*path, ec);
-        ctx.ui.ShowMessage("Unable to write to " + path->string());
+        ctx.ui.Dialogs().ShowMessage("Unable to write to " + path->string());
         return false;
     }
     ctx.game.resumedHeldFile.clear();

@@ -107,7 +107,7 @@ void WriteHiScoreTable(GameContext& ctx, int game, std::string_view scheme,
         pairs.push_back(
             {HiScoreKey(scheme, r + 1), Terminated(table[static_cast<std::size_t>(r)])});
     // Fixed-width ranks: normally one write over the section's own bytes.
-    WriteSectionInPlace(ctx.ui, path, GameSectionName(game), pairs);
+    WriteSectionInPlace(ctx.ui.Dialogs(), path, GameSectionName(game), pairs);
 }
 
 int PlaceHiScore(GameContext& ctx, const HiScoreServices& services, const HiScoreResult& result) {
@@ -132,7 +132,7 @@ int PlaceHiScore(GameContext& ctx, const HiScoreServices& services, const HiScor
 
 void AnnounceHiScore(GameContext& ctx, int rank) {
     if (rank >= 0 && ctx.state.Get(field::kConfirmEnterHiScores) != "N")
-        ctx.ui.ShowHiScores(false, rank, CongratulationText(ctx.state), -1);
+        ctx.ui.Dialogs().ShowHiScores(false, rank, CongratulationText(ctx.state), -1);
 }
 
 int OfferHiScore(GameContext& ctx, const HiScoreServices& services, const HiScoreResult& result) {

@@ -79,11 +79,11 @@ void ClearHiScores(GameContext& ctx, const FillerDigitSource& filler, int game,
                    std::string_view scheme, bool allPlayers, bool allGames,
                    std::string_view player) {
     const auto path = HiScorePath(ctx);
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     const FileLock lock(RecordLockPath(ctx.state));
     if (allPlayers && allGames) {
         // Both files start afresh even when one of them was missing.
-        ReplaceRecordFile(ctx.ui, path, kClearedFileContent);
+        ReplaceRecordFile(ctx.ui.Dialogs(), path, kClearedFileContent);
         std::error_code ec;
         std::filesystem::remove(ProgramFile(ctx.state, kOverallScoreFile), ec);
         return;
@@ -121,7 +121,7 @@ void ConvertOldHiScoreFile(GameContext& ctx) {
             converted += line;
         converted += "\r\n";
     }
-    ReplaceRecordFile(ctx.ui, path, converted);
+    ReplaceRecordFile(ctx.ui.Dialogs(), path, converted);
 }
 
 }  // namespace vis

@@ -61,11 +61,11 @@ bool InventEntriesWhenEmpty(GameContext& ctx, const HiScoreServices& services, i
     if (!rules) return false;
 
     const auto scores = InventedScores(*rules);
-    const ClockReading now = ctx.ui.Now();
+    const ClockReading now = ctx.ui.Clock().Now();
     HiScoreResult invented;
     invented.game = game;
     invented.endDate = DateText(now);
-    invented.endTime = TimeOfDayText(now, ctx.ui.TimeSeparator());
+    invented.endTime = TimeOfDayText(now, ctx.ui.Clock().TimeSeparator());
     invented.won = true;
     invented.dealNumber = kInventedDeal;
     for (std::size_t r = 0; r < table.size(); ++r) {

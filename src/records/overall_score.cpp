@@ -212,11 +212,11 @@ Totals RepairPlayer(GameContext& ctx, const FillerDigitSource& filler, std::stri
     }
     const auto path = OverallPath(ctx);
     EnsureRecordFile(path, "");
-    WriteSectionInPlace(ctx.ui, path, player, pairs);
-    ctx.ui.ShowMessage(OverallRepairMessage(player));
-    ctx.ui.RepaintTable();
-    BusyPointer busy(ctx.ui);
-    WaitTicks(ctx.ui, kResetPointerMs);
+    WriteSectionInPlace(ctx.ui.Dialogs(), path, player, pairs);
+    ctx.ui.Dialogs().ShowMessage(OverallRepairMessage(player));
+    ctx.ui.Table().RepaintTable();
+    BusyPointer busy(ctx.ui.Dialogs());
+    WaitTicks(ctx.ui.Clock(), kResetPointerMs);
     return totals;
 }
 
@@ -357,7 +357,7 @@ void UpdateOverallScore(GameContext& ctx, const FillerDigitSource& filler, int g
     }
     for (std::size_t i = 0; i < updated.size(); ++i)
         if (!written[i]) pairs.push_back(updated[i]);
-    WriteSectionInPlace(ctx.ui, path, player, pairs);
+    WriteSectionInPlace(ctx.ui.Dialogs(), path, player, pairs);
 }
 
 std::vector<OverallScore> ReadOverallScores(GameContext& ctx) {

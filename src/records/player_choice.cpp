@@ -16,11 +16,11 @@ void ResetRunCounters(StateBlock& state) {
 
 bool DeletePlayer(GameContext& ctx, const std::string& name) {
     if (TrimRight(name) == TrimRight(ctx.state.Get(field::kPlayer))) {
-        ctx.ui.ShowMessage("It is impossible to delete the selected player.");
+        ctx.ui.Dialogs().ShowMessage("It is impossible to delete the selected player.");
         return false;
     }
-    if (!ctx.ui.Confirm("Are you sure you want to delete the selected player?\r"
-                        "Note: the statistics for this player will also be deleted."))
+    if (!ctx.ui.Dialogs().Confirm("Are you sure you want to delete the selected player?\r"
+                                  "Note: the statistics for this player will also be deleted."))
         return false;
     ClearStatistics(ctx, -1, TrimRight(name), false, true);
     return true;
@@ -32,7 +32,7 @@ void SavePlayers(GameContext& ctx, const std::vector<std::string>& players, bool
     if (listChanged) WritePlayers(config, players);
     ctx.state.Set(field::kPlayer, chosen);
     WritePref(config, kPreferenceSection, pref_key::kUserDefault, chosen);
-    ctx.ui.UpdateCaption();
+    ctx.ui.Commands().UpdateCaption();
 }
 
 }  // namespace vis

@@ -29,7 +29,7 @@ bool RenameOverallScoreSection(GameContext& ctx, const std::string& oldName,
     const auto path = ProgramFile(ctx.state, std::string(kOverallScoreFile));
     if (!std::filesystem::exists(path) || FindSection(path, newName)) return true;
     const std::string oldHeader = "[" + oldName + "]";
-    return RewriteLines(ctx.ui, path, [&](std::string& line) {
+    return RewriteLines(ctx.ui.Dialogs(), path, [&](std::string& line) {
         if (line != oldHeader) return false;
         line = "[" + newName + "]";
         return true;
@@ -65,12 +65,12 @@ bool RenamePlayerInRecords(GameContext& ctx, std::string oldName, std::string ne
     oldName = TrimRight(oldName);
     newName = TrimRight(newName);
     if (oldName == newName) return true;
-    BusyPointer busy(ctx.ui);
+    BusyPointer busy(ctx.ui.Dialogs());
     const FileLock lock(RecordLockPath(ctx.state));
 
     bool inVersion = false;  // a player called "Version" must not touch the version line
-    const bool stats =
-        RewriteLines(ctx.ui, ProgramFile(ctx.state, "DATA\\STAT.DAT"), [&](std::string& line) {
+    const bool stats = RewriteLines(
+        ctx.ui.Dialogs(), ProgramFile(ctx.state, "DATA\\STAT.DAT"), [&](std::string& line) {
             if (StartsWith(line, "[")) {
                 inVersion = line == "[Version]";
                 return false;
@@ -86,10 +86,11 @@ bool RenamePlayerInRecords(GameContext& ctx, std::string oldName, std::string ne
         });
     const std::string oldPadded = PadOrCut(oldName, kPlayerNameLength);
     const std::string newPadded = PadOrCut(newName, kPlayerNameLength);
-    const bool log = ReplaceInLines(ctx.ui, ProgramFile(ctx.state, "DATA\\STAT_LOG.DAT"),
+    const bool log = ReplaceInLines(ctx.ui.Dialogs(), ProgramFile(ctx.state, "DATA\\STAT_LOG.DAT"),
                                     static_cast<int>(kLogPlayerColumn), oldPadded, newPadded);
-    const bool scores = ReplaceInLines(ctx.ui, ProgramFile(ctx.state, "DATA\\STAT_SCR.DAT"),
-                                       static_cast<int>(kScorePlayerColumn), oldPadded, newPadded);
+    const bool scores =
+        ReplaceInLines(ctx.ui.Dialogs(), ProgramFile(ctx.state, "DATA\\STAT_SCR.DAT"),
+                       static_cast<int>(kScorePlayerColumn), oldPadded, newPadded);
     const bool overall = RenameOverallScoreSection(ctx, oldName, newName);
     return stats && log && scores && overall;
 }

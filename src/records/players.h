@@ -28,7 +28,7 @@ void WritePlayers(const std::filesystem::path& configFile, std::vector<std::stri
 // hi-scores, and the player's section of the overall score unless the new
 // name already has one there (a deleted player's score is never merged into
 // another's). False when a file could not be rewritten (reported through
-// the UI port).
+// the dialog port).
 bool RenamePlayerInRecords(GameContext& ctx, std::string oldName, std::string newName);
 
 // Why the name typed in the name dialog cannot be added to `players` (or

@@ -34,7 +34,7 @@ std::vector<std::string> ReadRecentDeals(const std::filesystem::path& configFile
     return deals;
 }
 
-bool RememberDealNumber(UiPort& ui, const std::filesystem::path& configFile,
+bool RememberDealNumber(FileFeedback& feedback, const std::filesystem::path& configFile,
                         std::string_view deal) {
     const std::string wanted = Trim(deal);
     if (wanted.empty()) return true;
@@ -46,11 +46,12 @@ bool RememberDealNumber(UiPort& ui, const std::filesystem::path& configFile,
     KeyValues pairs;
     for (int place = 1; place <= kRecentDealCount; ++place)
         pairs.push_back({RecentDealKey(place), deals[static_cast<std::size_t>(place - 1)]});
-    return RewriteSection(ui, configFile, kRecentDealsSection, pairs);
+    return RewriteSection(feedback, configFile, kRecentDealsSection, pairs);
 }
 
 void RememberDealNumber(GameContext& ctx) {
-    RememberDealNumber(ctx.ui, ConfigFilePath(ctx.state), ctx.state.Get(field::kDealNumber));
+    RememberDealNumber(ctx.ui.Dialogs(), ConfigFilePath(ctx.state),
+                       ctx.state.Get(field::kDealNumber));
 }
 
 }  // namespace vis

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ui_port.h"
+#include "store/file_feedback.h"
 
 namespace vis {
 
@@ -25,7 +25,8 @@ std::vector<std::string> ReadRecentDeals(const std::filesystem::path& configFile
 // Puts `deal` at the head of the list, dropping its older entries; the
 // list keeps its 20 places, emptied ones at the end. False when the file
 // could not be rewritten (the player has been told).
-bool RememberDealNumber(UiPort& ui, const std::filesystem::path& configFile, std::string_view deal);
+bool RememberDealNumber(FileFeedback& feedback, const std::filesystem::path& configFile,
+                        std::string_view deal);
 
 // Puts the current deal number at the head of the recent numbers.
 void RememberDealNumber(GameContext& ctx);

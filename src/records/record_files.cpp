@@ -46,8 +46,9 @@ void EnsureRecordFile(const std::filesystem::path& file, std::string_view initia
         throw FileError("Cannot open file " + file.string());
 }
 
-bool ReplaceRecordFile(UiPort& ui, const std::filesystem::path& file, std::string_view content) {
-    return ReportReplace(ui, file, ReplaceFileContent(file, content));
+bool ReplaceRecordFile(FileFeedback& feedback, const std::filesystem::path& file,
+                       std::string_view content) {
+    return ReportReplace(feedback, file, ReplaceFileContent(file, content));
 }
 
 std::optional<std::int64_t> ParseRecordNumber(std::string_view text) {

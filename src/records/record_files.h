@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/ui_port.h"
+#include "store/file_feedback.h"
 
 namespace vis {
 
@@ -31,8 +31,9 @@ inline constexpr std::string_view kVersionedFileStart = "[Version]\r\nVersion=03
 void EnsureRecordFile(const std::filesystem::path& file, std::string_view initialContent);
 
 // Replaces the whole file through a temporary file and a rename; failures
-// are reported through `ui` and leave the old file as it was.
-bool ReplaceRecordFile(UiPort& ui, const std::filesystem::path& file, std::string_view content);
+// are reported through `feedback` and leave the old file as it was.
+bool ReplaceRecordFile(FileFeedback& feedback, const std::filesystem::path& file,
+                       std::string_view content);
 
 // A signed decimal number with optional surrounding blanks, as wide as 64
 // bits; empty for anything else (a row of "*" included).

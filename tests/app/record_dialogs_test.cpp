@@ -42,7 +42,7 @@ TEST_F(RecordDialogsTest, GameWonComesAfterTheWinAndAnOpenThatStartsNothingBring
         // First "Open a game..." (cancelled), then "New game...".
         dialog.Button(shown == 1 ? GameWonChoice::kOpenGame : GameWonChoice::kNewGame)->click();
     });
-    Ctx().ui.ShowGameWonDialog();
+    Ctx().ui.Dialogs().ShowGameWonDialog();
     // Not inside the move that won: the dialog waits for it to finish.
     EXPECT_EQ(shown, 0);
     QTRY_COMPARE(shown, 2);

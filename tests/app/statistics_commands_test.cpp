@@ -78,7 +78,7 @@ TEST_F(StatisticsCommandsTest, GameWonStatisticsLogReplaysTheLoggedDeal) {
         dialog.Grid()->setCurrentCell(logRows - 1, 0);
         dialog.btnPlayClick();
     });
-    Ctx().ui.ShowGameWonDialog();
+    Ctx().ui.Dialogs().ShowGameWonDialog();
     QTRY_VERIFY(Ctx().flags[Flag::kGameInProgress]);
     EXPECT_TRUE(gameWonShown);
     EXPECT_TRUE(statisticsShown);

@@ -13,7 +13,7 @@
 #include "engine/move_rules_fixture.h"
 #include "engine/pointer_events.h"
 #include "engine/pointer_script.h"
-#include "model/ui_port.h"
+#include "model/ports/ui_ports.h"
 
 namespace vis::test {
 

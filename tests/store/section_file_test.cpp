@@ -176,15 +176,16 @@ TEST_F(SectionFileTest, WritesToAFileThatCannotBeOpenedEndTheCommand) {
 }
 
 TEST_F(SectionFileTest, AHeaderAtTheEndOfTheFileGetsItsLineEndBeforeTheFirstKey) {
-    using Writer = std::function<bool(UiPort&, const std::filesystem::path&)>;
+    using Writer = std::function<bool(FileFeedback&, const std::filesystem::path&)>;
     const std::pair<const char*, Writer> writers[] = {
-        {"WriteKey", [](UiPort& u, const auto& f) { return WriteKey(u, f, "S", "Game001", "1"); }},
+        {"WriteKey",
+         [](FileFeedback& u, const auto& f) { return WriteKey(u, f, "S", "Game001", "1"); }},
         {"RewriteSection",
-         [](UiPort& u, const auto& f) {
+         [](FileFeedback& u, const auto& f) {
              return RewriteSection(u, f, "S", {{"Game001", "1"}});
          }},
         {"WriteSectionInPlace",
-         [](UiPort& u, const auto& f) {
+         [](FileFeedback& u, const auto& f) {
              return WriteSectionInPlace(u, f, "S", {{"Game001", "1"}});
          }},
     };

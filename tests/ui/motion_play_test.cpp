@@ -23,7 +23,8 @@ namespace {
 
 constexpr int kKlondike = 2;
 
-// The program's side of the port: drawing and motion go to the painter.
+// The program's side of the table view and card motion ports: drawing and
+// motion go to the painter.
 class PaintingUi : public HeadlessUi {
 public:
     void RepaintTable() override { painter->RepaintTable(); }

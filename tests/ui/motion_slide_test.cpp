@@ -51,7 +51,7 @@ TEST(TravelPathTest, TheShorterAxisFollowsInProportion) {
     }
 }
 
-// A UI port that sees every frame the motion hands to the window.
+// Headless ports that see every frame the motion hands to the window.
 class FrameCountingUi : public HeadlessUi {
 public:
     void ProcessEvents() override {

@@ -36,7 +36,7 @@ void ApplyCardSize(GameContext& ctx) {
         layout.cardWidth = 25;
         layout.cardHeight = 32;
     }
-    ctx.ui.ReloadCardImages();
+    ctx.ui.Table().ReloadCardImages();
 }
 
 int ShadowMargin(const StateBlock& state) {

@@ -156,16 +156,16 @@ void CardMotion::AnimateMove(const Flight& flight) {
     }
     const std::vector<Point> path = TravelPath(from, to, flight.fast);
     for (std::size_t i = 0; i < path.size(); ++i) {
-        if (!flight.fast) WaitTicks(ctx_.ui, delay);
+        if (!flight.fast) WaitTicks(ctx_.ui.Clock(), delay);
         if (i + 1 == path.size()) break;
         MoveFrame(path[i], FrameKind::kPlain);
-        ctx_.ui.ProcessEvents();
+        ctx_.ui.Clock().ProcessEvents();
     }
     Point landing = to;
     if (margin > 0) {
         MoveFrame(to, FrameKind::kFloat);
-        ctx_.ui.ProcessEvents();
-        WaitTicks(ctx_.ui, motion::kLandingPauseDelays * delay);
+        ctx_.ui.Clock().ProcessEvents();
+        WaitTicks(ctx_.ui.Clock(), motion::kLandingPauseDelays * delay);
         landing = Point{to.x + margin, to.y + margin};
     }
     const FrameKind last = flight.commit ? FrameKind::kCommit : FrameKind::kPlain;
@@ -176,13 +176,13 @@ void CardMotion::AnimateMove(const Flight& flight) {
         CommitAt(at_);
         picture.Changed(shown.isEmpty() ? QRect(at_, image_.size()) : shown);
     }
-    ctx_.ui.ProcessEvents();
+    ctx_.ui.Clock().ProcessEvents();
 }
 
 CardMotion::Guard::Guard(CardMotion& motion) : motion_(motion) {
     if (motion_.guards_++ > 0) return;
     GameContext& ctx = motion_.ctx_;
-    ctx.ui.SetInputBlocked(true);
+    ctx.ui.Commands().SetInputBlocked(true);
     motion_.ownsAnimationFlag_ = !ctx.flags[Flag::kAnimationRunning];
     ctx.flags[Flag::kAnimationRunning] = true;
 }
@@ -192,9 +192,9 @@ CardMotion::Guard::~Guard() {
     GameContext& ctx = motion_.ctx_;
     const bool owned = std::exchange(motion_.ownsAnimationFlag_, false);
     if (owned) ctx.flags[Flag::kAnimationRunning] = false;
-    ctx.ui.SetInputBlocked(false);
+    ctx.ui.Commands().SetInputBlocked(false);
     // A close asked for while the cards moved was put off until now.
-    if (owned && ctx.game.closeAfterAnimation) ctx.ui.CloseMainWindow();
+    if (owned && ctx.game.closeAfterAnimation) ctx.ui.Commands().CloseMainWindow();
 }
 
 }  // namespace vis

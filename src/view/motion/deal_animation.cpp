@@ -50,9 +50,9 @@ void DealAnimation::Begin(PaintScene& scene) {
     PaintBack(scene, source_.at, scene.Layout().cardHeight, false);
     // A stand-in pile shows one card with round corners, not its mark.
     if (!IsStock(source_)) RestoreCorners(scene, scene.CardRectOnBitmap(source_.at));
-    ctx.ui.ProcessEvents();
-    WaitTicks(ctx.ui, motion::kDealShuffleAfterMs);
-    PlaySoundLoop(ctx.ui, ctx.state, "Shuffle", ctx.state.GetFlag(field::kSoundsShuffle));
+    ctx.ui.Clock().ProcessEvents();
+    WaitTicks(ctx.ui.Clock(), motion::kDealShuffleAfterMs);
+    PlaySoundLoop(ctx.ui.Sounds(), ctx.state, "Shuffle", ctx.state.GetFlag(field::kSoundsShuffle));
 }
 
 void DealAnimation::DealCard(PaintScene& scene, PileRef pile, std::string_view pileText, int slot) {
@@ -64,19 +64,19 @@ void DealAnimation::DealCard(PaintScene& scene, PileRef pile, std::string_view p
     const Point place = CardPositionIn(ctx, pile, pileText, count - 1 - slot, false);
     const Point lifted{source_.at.x + layout.cardWidth / motion::kDealLiftDivisor,
                        source_.at.y + layout.cardHeight / motion::kDealLiftDivisor};
-    WaitTicks(ctx.ui, motion::kDealGlimpseMs);
+    WaitTicks(ctx.ui.Clock(), motion::kDealGlimpseMs);
     if (ctx.deck.IsFaceUp(card)) {
         // A glimpse of the face on the source, whose back stays beneath.
         motion_.BeginMove(card, source_.at);
         motion_.MoveFrame(source_.at, FrameKind::kPlain);
-        ctx.ui.ProcessEvents();
-        WaitTicks(ctx.ui, motion::kDealGlimpseMs);
+        ctx.ui.Clock().ProcessEvents();
+        WaitTicks(ctx.ui.Clock(), motion::kDealGlimpseMs);
     } else {
         motion_.BeginMove(kBackOfCard, lifted);
     }
     motion_.MoveFrame(lifted, FrameKind::kPlain);
-    ctx.ui.ProcessEvents();
-    WaitTicks(ctx.ui, motion::kDealBeforeFlightMs);
+    ctx.ui.Clock().ProcessEvents();
+    WaitTicks(ctx.ui.Clock(), motion::kDealBeforeFlightMs);
     motion_.AnimateMove(Flight{.from = lifted, .to = place, .fast = true, .commit = true});
     // The bottom card lies on the table, not on the empty mark shown while
     // the deal went on: its rounded corners show the background.
@@ -85,7 +85,7 @@ void DealAnimation::DealCard(PaintScene& scene, PileRef pile, std::string_view p
 }
 
 void DealAnimation::End(PaintScene& scene) {
-    StopSound(scene.ctx.ui);
+    StopSound(scene.ctx.ui.Sounds());
     if (source_.pile) {
         // The back shown on a stand-in pile goes: an empty pile's mark is
         // drawn over the background, and parts of it are see-through.
@@ -96,7 +96,7 @@ void DealAnimation::End(PaintScene& scene) {
         }
         PaintPile(scene, *source_.pile);
     }
-    scene.ctx.ui.ProcessEvents();
+    scene.ctx.ui.Clock().ProcessEvents();
 }
 
 }  // namespace vis

@@ -3,8 +3,8 @@
 // turned up and the deal. The moving cards float over `BackBitmap`, which
 // keeps the table beneath them; a slide ends with the card painted into
 // it. The window learns of each change through the picture's change
-// listener, and waits go through the UI port so the window keeps painting
-// while a card slides.
+// listener, and waits go through the clock port so the window keeps
+// painting while a card slides. It is the program's card motion port.
 #pragma once
 
 #include <QImage>
@@ -14,6 +14,7 @@
 
 #include "model/cards.h"
 #include "model/piles.h"
+#include "model/ports/card_motion_port.h"
 #include "model/table_layout.h"
 #include "view/motion/card_motion.h"
 
@@ -22,25 +23,25 @@ namespace vis {
 struct GameContext;
 class TablePainter;
 
-class TableMotion {
+class TableMotion : public CardMotionPort {
 public:
     TableMotion(GameContext& ctx, TablePainter& painter);
     TableMotion(const TableMotion&) = delete;
     TableMotion& operator=(const TableMotion&) = delete;
 
-    void LiftCard(CardNumber card, PileRef pile, int slot);
-    void SlideCard(CardNumber card, PileRef from, int fromSlot, PileRef to, int toSlot);
-    void ShowCardTurnedUp(CardNumber card, PileRef pile, int slot, bool lifted);
+    void LiftCard(CardNumber card, PileRef pile, int slot) override;
+    void SlideCard(CardNumber card, PileRef from, int fromSlot, PileRef to, int toSlot) override;
+    void ShowCardTurnedUp(CardNumber card, PileRef pile, int slot, bool lifted) override;
 
-    void BeginDrag(PileRef pile, int slot, int cardCount);
-    void MoveDragBlock(Point topLeft);
-    void SlideDragBlock(Point from, Point to);
-    void EndDrag();
+    void BeginDrag(PileRef pile, int slot, int cardCount) override;
+    void MoveDragBlock(Point topLeft) override;
+    void SlideDragBlock(Point from, Point to) override;
+    void EndDrag() override;
 
-    void ShowCardWhole(CardNumber card, Point topLeft);
-    void CoverPeekedCard();
+    void ShowCardWhole(CardNumber card, Point topLeft) override;
+    void CoverPeekedCard() override;
 
-    void AnimateDeal();
+    void AnimateDeal() override;
 
     // After a full repaint of the table while a block is lifted: its pile is
     // drawn again without the lifted cards, which the pile still holds.

@@ -74,7 +74,7 @@ void ForgetCustomBackground(GameContext& ctx) {
         WritePref(config, kPreferenceSection, pref_key::kCustomizedBackground, "");
         WritePref(config, kPreferenceSection, pref_key::kBackgroundDefAsWritten, "Y");
     } catch (const FileError& error) {
-        ctx.ui.ShowError(error.what());
+        ctx.ui.Dialogs().ShowError(error.what());
     }
 }
 
@@ -165,7 +165,8 @@ void PaintBackground(PaintScene& scene) {
                 // Reported once: the option is reset before the message. A
                 // previewed picture is not the option in force.
                 if (!scene.display.customBackground) ForgetCustomBackground(scene.ctx);
-                scene.ctx.ui.ShowMessage(std::string(kCustomBackgroundMissing) + path.string());
+                scene.ctx.ui.Dialogs().ShowMessage(std::string(kCustomBackgroundMissing) +
+                                                   path.string());
                 target.fill(DefaultBackgroundColour(scene.display.richColours));
                 break;
             }

@@ -1,4 +1,4 @@
-#include "model/ui_port.h"
+#include "model/ports/clock_port.h"
 
 #include <gtest/gtest.h>
 
