@@ -10,9 +10,22 @@
 #include "model/piles.h"
 #include "model/state_block.h"
 #include "model/state_flags.h"
+#include "model/table_layout.h"
 #include "model/ui_port.h"
 
 namespace vis {
+
+// What the program around a game tells it: where the table is laid out,
+// and whether deal numbers are kept for the game selection. A game without
+// a window (the command-line tools, the previews, most tests) keeps these.
+struct HostFacts {
+    // The part of the main window the table is laid out in, and the display.
+    TableWindow tableWindow{.top = 5, .width = 1024, .bottom = 700, .formHeight = 768};
+    ScreenSize screen;
+    // Each deal's number joins the recently dealt numbers the game
+    // selection offers.
+    bool keepsRecentDeals = false;
+};
 
 struct GameContext {
     explicit GameContext(UiPort& port) : ui(port) {}
@@ -29,6 +42,7 @@ struct GameContext {
     MoveHistory history;
     // Receives the result of every finished game; none in most tests.
     GameRecorder* recorder = nullptr;
+    HostFacts host;
 };
 
 }  // namespace vis
