@@ -178,6 +178,14 @@ TEST_F(NewGameTest, AGivenDealNumberIsDealtAsIs) {
     EXPECT_EQ(recent.at(0), "42");
 }
 
+// The command-line tools and the previews deal without touching the
+// player's recent deal numbers.
+TEST_F(NewGameTest, AHostThatKeepsNoRecentDealsLeavesThemAlone) {
+    ctx.host.keepsRecentDeals = false;
+    ASSERT_TRUE(Start(1, "Klondike", "42"));
+    EXPECT_TRUE(RecentDeals().empty());
+}
+
 TEST_F(NewGameTest, ARedealPutsBackTheBasesAndFillRulesInsteadOfReloading) {
     ASSERT_TRUE(Start(2, "Base From Deal", ""));
     const int firstBase = RankOf(BottomCard(ctx.piles.dest[0]));
