@@ -16,8 +16,9 @@
 namespace vis {
 
 // What the program around a game tells it: where the table is laid out,
-// and whether deal numbers are kept for the game selection. A game without
-// a window (the command-line tools, the previews, most tests) keeps these.
+// and whether deal numbers are kept for the game selection. The program
+// keeps them current; the command-line tools and most tests keep these
+// defaults, a game preview lays its table out in its own picture.
 struct HostFacts {
     // The part of the main window the table is laid out in, and the display.
     TableWindow tableWindow{.top = 5, .width = 1024, .bottom = 700, .formHeight = 768};
