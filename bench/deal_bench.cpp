@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "model/deal_cards.h"
+#include "engine/deal_cards.h"
 #include "model/game_context.h"
 #include "model/headless_ui.h"
 #include "model/rule_index.h"
@@ -14,14 +14,6 @@
 namespace {
 
 using namespace vis;
-
-// Spider never plays a card home at the deal; the judge only says no.
-class NoHomeMoves : public DealEngine {
-public:
-    bool CanPlayToFoundation(const GameContext&, CardNumber, int) override { return false; }
-    void ScoreFoundationMove(GameContext&) override {}
-    void ComputeStartingScore(GameContext&) override {}
-};
 
 void SetSpiderRules(GameRules& rules) {
     rules.Set(rule::kDeckSize, 104);
@@ -66,13 +58,11 @@ void BM_ShuffleAndDealSpider(benchmark::State& state) {
     HeadlessUi ui;
     GameContext ctx(ui);
     SetSpiderRules(ctx.rules);
-    NoHomeMoves engine;
     const std::vector<std::string> numbers = DealNumbers();
     std::size_t next = 0;
     for (auto _ : state) {
         ctx.piles.Clear();
-        ctx.state.Set(field::kDealNumber, numbers[next]);
-        benchmark::DoNotOptimize(DealCards(ctx, engine));
+        benchmark::DoNotOptimize(DealCards(ctx, numbers[next]));
         next = (next + 1) % numbers.size();
     }
 }

@@ -7,7 +7,6 @@
 #include "dialogs/app_services.h"
 #include "dialogs/game_preview.h"
 #include "dialogs/open_game_dialog.h"
-#include "engine/engine_hooks.h"
 #include "media/resource_library.h"
 #include "model/catalog.h"
 #include "model/headless_ui.h"
@@ -39,8 +38,7 @@ struct Selection {
     vis::GameContext ctx{ui};
     vis::ResourceLibrary library;
     vis::DefaultPlayHooks play;
-    vis::EngineHooks hooks{play};
-    vis::AppServices app{ctx, hooks, library};
+    vis::AppServices app{ctx, play, library};
     bool ready = false;
 };
 

@@ -11,7 +11,6 @@
 
 #include "engine/autoplay.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/play_commands.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
@@ -37,7 +36,7 @@ public:
     }
 
     void Deal(int game, const std::string& dealNumber) {
-        StartGame(ctx, hooks,
+        StartGame(ctx, play,
                   {.number = game,
                    .name = GameName(ctx, game),
                    .player = "",
@@ -66,7 +65,6 @@ public:
     HeadlessUi ui;
     GameContext ctx{ui};
     AutoplayPlayHooks play;
-    EngineHooks hooks{play};
 };
 
 }  // namespace vis::bench

@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "cli/cli_commands.h"
-#include "engine/engine_hooks.h"
 #include "media/resource_library.h"
 #include "view/geometry/card_size.h"
 #include "view/paint/table_painter.h"
@@ -26,8 +25,9 @@ struct SpiderTable {
         session.ctx.state.SetFlag(vis::field::kBackgroundDefault, true);
         session.ctx.state.SetFlag(vis::field::kIrregularPiles, false);
         vis::ApplyCardSize(session.ctx);
-        hooks.SetWindow(kWindow, kScreen);
-        dealt = vis::cli::DealGame(session, hooks, std::to_string(kSpider), "1234567");
+        session.ctx.host.tableWindow = kWindow;
+        session.ctx.host.screen = kScreen;
+        dealt = vis::cli::DealGame(session, play, std::to_string(kSpider), "1234567");
         vis::GameContext& ctx = session.ctx;
         for (int row = 0; row < 2 && dealt; ++row) {
             for (int pile = 0; pile < 10; ++pile) {
@@ -42,7 +42,6 @@ struct SpiderTable {
     }
     vis::cli::CliSession session;
     vis::DefaultPlayHooks play;
-    vis::EngineHooks hooks{play};
     bool dealt = false;
 };
 

@@ -111,7 +111,7 @@ void TfrmMain::RunCommand(Command command) {
             case Command::kSelectNumber:
                 return ShowSelectGameNumberDialog(this, services_);
             case Command::kRandom:
-                StartRandomGame(Ctx(), session_.hooks);
+                StartRandomGame(Ctx(), session_.play);
                 return;
             case Command::kSave:
                 SaveGame(Ctx(), SaveMode::kChooseFile);
@@ -149,7 +149,7 @@ void TfrmMain::RunCommand(Command command) {
                 return;
             case Command::kDemo:
                 actions_[Command::kDemo]->setChecked(Ctx().flags[Flag::kDemoMode]);
-                ToggleDemo(Ctx(), session_.hooks, demo_);
+                ToggleDemo(Ctx(), session_.play, demo_);
                 return;
             case Command::kFavoriteGames:
                 ShowFavoriteGamesDialog(this, services_);
@@ -195,10 +195,10 @@ void TfrmMain::RunCommand(Command command) {
 
 void TfrmMain::mnuNewClick() {
     if (!ConfirmAbandonGame(Ctx())) return;
-    if (session_.hooks.EndRunningGame(Ctx())) return;
+    if (EndGame(Ctx())) return;
     PlaySoundEvent(Ctx().ui.Sounds(), Ctx().state, "New", field::kSoundsNewGame);
     // A new random deal of the same game.
-    NewDeal(Ctx(), session_.hooks, {.dealNumber = std::nullopt});
+    NewDeal(Ctx(), session_.play, {.dealNumber = std::nullopt});
 }
 
 void TfrmMain::mnuOpenClick() {
@@ -206,13 +206,13 @@ void TfrmMain::mnuOpenClick() {
 }
 
 void TfrmMain::mnuRestartClick() {
-    RestartGame(Ctx(), session_.hooks, false);
+    RestartGame(Ctx(), session_.play, false);
 }
 
 void TfrmMain::mnuQuitGameClick() {
     if (!ConfirmAbandonGame(Ctx())) return;
     if (EndGame(Ctx())) return;
-    ShowEmptyTable(Ctx(), session_.hooks);
+    ShowEmptyTable(Ctx());
     ShowOpenGameDialog(this, services_);
 }
 
@@ -229,7 +229,7 @@ void TfrmMain::FirstActivation() {
     try {
         ConvertOldHiScoreFile(ctx);
         ShowTipsAtStartUp(*this);
-        if (!ResumeHeldGame(ctx, session_.hooks)) ShowOpenGameDialog(this, services_);
+        if (!ResumeHeldGame(ctx, session_.play)) ShowOpenGameDialog(this, services_);
         RestoreCardCounterState(*this);
     } catch (const std::exception& error) {
         ReportFileError(error);

@@ -66,7 +66,7 @@ TfrmMain::TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPl
     : session_(session),
       library_(library),
       sounds_(sounds),
-      services_{session.ctx, session.hooks, library},
+      services_{session.ctx, session.play, library},
       painter_(session.ctx, library),
       motion_(session.ctx, painter_),
       standIns_(session.ctx.ui) {
@@ -194,7 +194,8 @@ void TfrmMain::ResizeTablePictures() {
 
 void TfrmMain::RepaintTable() {
     const TableWindow window = CurrentTableWindow();
-    session_.hooks.SetWindow(window, Screen());
+    Ctx().host.tableWindow = window;
+    Ctx().host.screen = Screen();
     painter_.SetWindow(window, Screen());
     painter_.SetDisplay({.richColours = true, .scrollBarShown = scrBarMain_->isVisible()});
     painter_.RepaintTable();

@@ -1,16 +1,16 @@
 // What the windows and dialogs of the program work with: the running game,
-// the engine behind new games and deals, and the resource library.
+// the play hooks behind its moves and deals, and the resource library.
 #pragma once
 
 namespace vis {
 
 struct GameContext;
-class EngineHooks;
+class PlayHooks;
 class ResourceLibrary;
 
 struct AppServices {
     GameContext& ctx;
-    EngineHooks& hooks;
+    PlayHooks& play;
     const ResourceLibrary& library;
 };
 

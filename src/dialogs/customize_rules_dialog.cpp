@@ -15,7 +15,6 @@
 #include "dialogs/game_selection.h"
 #include "dialogs/help_window.h"
 #include "dialogs/record_text.h"
-#include "engine/engine_hooks.h"
 #include "game/custom_game_commands.h"
 #include "model/text.h"
 #include "records/custom_games.h"
@@ -236,7 +235,7 @@ void TfrmCustomizeRules::btnOKClick() {
 
 void TfrmCustomizeRules::btnDeleteClick() {
     if (game_ < kFirstCustomGame) return;
-    if (!DeleteCustomGame(app_.ctx, app_.hooks, game_, false, gameName_)) return;
+    if (!DeleteCustomGame(app_.ctx, game_, false, gameName_)) return;
     deleted_ = true;
     accept();
 }
@@ -247,7 +246,7 @@ void ShowCustomizeRulesDialog(QWidget* parent, AppServices& app) {
     dialog.exec();
     if (dialog.CreatedGame()) {
         RefreshFavoritesMenu(app);
-        StartCustomGame(app.ctx, app.hooks, *dialog.CreatedGame(), dialog.CreatedName());
+        StartCustomGame(app.ctx, app.play, *dialog.CreatedGame(), dialog.CreatedName());
     } else if (dialog.GameDeleted()) {
         RefreshFavoritesMenu(app);
         ShowOpenGameDialog(parent, app);

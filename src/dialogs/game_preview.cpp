@@ -15,10 +15,11 @@ constexpr std::string_view kPreviewDeal = "0000000000001";
 }  // namespace
 
 GamePreview::GamePreview(const GameContext& source, const ResourceLibrary& library, QSize window)
-    : source_(source), ctx_(quiet_), hooks_(play_), painter_(ctx_, library), window_(window) {
+    : source_(source), ctx_(quiet_), painter_(ctx_, library), window_(window) {
     const ScreenSize screen{window.width(), window.height()};
     const TableWindow table = PreviewTable(window.width(), window.height());
-    hooks_.SetWindow(table, screen);
+    ctx_.host.tableWindow = table;
+    ctx_.host.screen = screen;
     const ScreenSize picture = PlainBackBitmapSize(screen);
     painter_.ResizePictures(QSize(picture.width, picture.height));
     painter_.SetWindow(table, screen);
@@ -32,7 +33,7 @@ QImage GamePreview::Render(int game, QSize size) {
     ctx_.state.SetFlag(field::kDealAnimation, false);
     ctx_.state.SetFlag(field::kCardsAnimate, false);
     quiet_.ClearLog();
-    if (!StartGame(ctx_, hooks_,
+    if (!StartGame(ctx_, play_,
                    {.number = game,
                     .name = GameName(ctx_, game),
                     .player = ctx_.state.Get(field::kPlayer),

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "engine/engine_hooks.h"
+#include "engine/play_hooks.h"
 #include "model/game_context.h"
 #include "model/headless_ui.h"
 #include "view/paint/table_painter.h"
@@ -37,7 +37,6 @@ private:
     HeadlessUi quiet_;
     GameContext ctx_;
     DefaultPlayHooks play_;
-    EngineHooks hooks_;
     TablePainter painter_;
     QSize window_;
     // Card size, faces and back of the pictures loaded; none before the first.

@@ -10,7 +10,6 @@
 #include "dialogs/open_game_dialog.h"
 #include "dialogs/record_text.h"
 #include "dialogs/select_number_dialog.h"
-#include "engine/engine_hooks.h"
 #include "game/new_game.h"
 #include "game/open_game.h"
 #include "media/resource_library.h"
@@ -34,7 +33,7 @@ bool ShowOpenGameDialog(QWidget* parent, AppServices& app) {
     // "Open a saved game...": a file that leaves no game on the table
     // brings the selection back as it was.
     while (dialog.TakeSavedGameRequest()) {
-        OpenGame(app.ctx, app.hooks, OpenMode::kChooseFile);
+        OpenGame(app.ctx, app.play, OpenMode::kChooseFile);
         if (app.ctx.flags[Flag::kGameInProgress]) return true;
         dialog.exec();
     }
@@ -43,7 +42,7 @@ bool ShowOpenGameDialog(QWidget* parent, AppServices& app) {
             app.ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kGame, false);
         return false;
     }
-    return StartGame(app.ctx, app.hooks,
+    return StartGame(app.ctx, app.play,
                      {.number = dialog.SelectedCode(),
                       .name = RecordTextOf(dialog.SelectedName()),
                       .player = RecordTextOf(dialog.SelectedPlayer()),
@@ -72,7 +71,7 @@ void RefreshFavoritesMenu(QMenu* menu, AppServices& app) {
         if (!picture.empty() && app.library.HasBitmap(picture))
             icon = QIcon(QPixmap::fromImage(app.library.Bitmap(picture)));
         menu->addAction(icon, FromRecordText(name), menu, [&app, game, name] {
-            StartGame(app.ctx, app.hooks,
+            StartGame(app.ctx, app.play,
                       {.number = game,
                        .name = name,
                        .player = app.ctx.state.Get(field::kPlayer),

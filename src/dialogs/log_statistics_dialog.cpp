@@ -19,7 +19,7 @@
 #include "dialogs/record_texts.h"
 #include "dialogs/record_widgets.h"
 #include "dialogs/sort_grid.h"
-#include "engine/engine_hooks.h"
+#include "engine/end_of_game.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/program_paths.h"
@@ -199,8 +199,8 @@ void TfrmStatisLog::btnPlayClick() {
     for (QWidget* widget = this; widget; widget = widget->parentWidget())
         if (auto* dialog = qobject_cast<QDialog*>(widget); dialog && dialog->isVisible())
             dialog->done(dialog == this ? QDialog::Accepted : QDialog::Rejected);
-    if (app_.hooks.EndRunningGame(ctx)) return;
-    StartGame(ctx, app_.hooks,
+    if (EndGame(ctx)) return;
+    StartGame(ctx, app_.play,
               {.number = game,
                .name = GameName(ctx, game),
                .player = ctx.state.Get(field::kPlayer),

@@ -24,7 +24,6 @@
 #include "dialogs/game_tree_view.h"
 #include "dialogs/record_text.h"
 #include "dialogs/statistics_dialog.h"
-#include "engine/engine_hooks.h"
 #include "game/custom_game_commands.h"
 #include "game/open_game.h"
 #include "media/resource_library.h"
@@ -365,7 +364,7 @@ void TfrmOpenGame::mnuFavoritesClick() {
 void TfrmOpenGame::mnuDeleteClick() {
     const int code = SelectedCode();
     if (code < kFirstCustomGame) return;
-    if (!DeleteCustomGame(app_.ctx, app_.hooks, code, true, RecordTextOf(SelectedName()))) return;
+    if (!DeleteCustomGame(app_.ctx, code, true, RecordTextOf(SelectedName()))) return;
     RefreshCustomizedFolder();
     RefreshFavoritesFolder();
     RefreshFavoritesMenu(app_);

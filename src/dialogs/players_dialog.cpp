@@ -10,7 +10,6 @@
 
 #include "dialogs/game_selection.h"
 #include "dialogs/record_text.h"
-#include "engine/engine_hooks.h"
 #include "game/player_change.h"
 #include "model/program_paths.h"
 #include "model/text.h"
@@ -151,7 +150,7 @@ void TfrmOperatori::btnDeleteClick() {
 void TfrmOperatori::btnSelectClick() {
     const std::string selected = TrimRight(SelectedPlayer());
     const PlayerSelection outcome =
-        vis::SelectPlayer(app_.ctx, app_.hooks, selected, TrimRight(playerAtOpening_));
+        vis::SelectPlayer(app_.ctx, selected, TrimRight(playerAtOpening_));
     if (outcome == PlayerSelection::kDeclined) return;
     chosen_ = selected;
     playerChanged_ = outcome == PlayerSelection::kChanged;

@@ -17,7 +17,7 @@
 #include "dialogs/help_window.h"
 #include "dialogs/log_statistics_dialog.h"
 #include "dialogs/sort_grid.h"
-#include "engine/engine_hooks.h"
+#include "engine/end_of_game.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/program_paths.h"
@@ -215,11 +215,11 @@ void TfrmSelectGameNumber::btnOKClick() {
 
     hide();
     GameContext& ctx = app_.ctx;
-    if (!ConfirmAbandonGame(ctx) || app_.hooks.EndRunningGame(ctx)) {
+    if (!ConfirmAbandonGame(ctx) || EndGame(ctx)) {
         reject();
         return;
     }
-    gameStarted_ = StartGame(ctx, app_.hooks,
+    gameStarted_ = StartGame(ctx, app_.play,
                              {.number = gameNumber,
                               .name = GameName(ctx, gameNumber),
                               .player = ctx.state.Get(field::kPlayer),

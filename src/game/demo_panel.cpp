@@ -28,16 +28,16 @@ int Rewind(GameContext& ctx) {
     return steps;
 }
 
-void StartDemoGame(GameContext& ctx, NewGameHooks& hooks) {
+void StartDemoGame(GameContext& ctx, PlayHooks& play) {
     const int game = ctx.state.GetInt(field::kGameNumber, -1);
     const auto demoFile = DemoGamePath(ctx.state, game);
-    if (game >= 0 && FileExists(demoFile) && OpenDemoGame(ctx, hooks, demoFile)) return;
-    OpenGame(ctx, hooks, OpenMode::kDemoRestart);
+    if (game >= 0 && FileExists(demoFile) && OpenDemoGame(ctx, play, demoFile)) return;
+    OpenGame(ctx, play, OpenMode::kDemoRestart);
 }
 
 }  // namespace
 
-bool ToggleDemo(GameContext& ctx, NewGameHooks& hooks, DemoPanel& panel) {
+bool ToggleDemo(GameContext& ctx, PlayHooks& play, DemoPanel& panel) {
     const bool wasOn = ctx.flags[Flag::kDemoMode];
     if (!wasOn && !ConfirmAbandonGame(ctx)) return false;
     ctx.flags[Flag::kGameInProgress] = false;
@@ -45,7 +45,7 @@ bool ToggleDemo(GameContext& ctx, NewGameHooks& hooks, DemoPanel& panel) {
     ctx.flags[Flag::kDemoMode] = !wasOn;
     ctx.ui.Panels().ShowDemoPanel(!wasOn);
     ctx.ui.Commands().RepaintMainWindow();
-    if (!wasOn) StartDemoGame(ctx, hooks);
+    if (!wasOn) StartDemoGame(ctx, play);
     panel.maximum = Rewind(ctx);
     panel.position = 0;
     ctx.ui.Table().RepaintTable();

@@ -18,7 +18,7 @@ struct DemoPanel {
 // on replays the game's recorded demo when there is one ("Demos\G" + four
 // digits + ".GAM"), else restarts the deal; in both directions the history
 // is then rewound to its start. False when the player declined.
-bool ToggleDemo(GameContext& ctx, NewGameHooks& hooks, DemoPanel& panel);
+bool ToggleDemo(GameContext& ctx, PlayHooks& play, DemoPanel& panel);
 
 // Steps from the panel's position to `target` (kept within 0 .. maximum):
 // one step is an ordinary undo or redo, more are taken silently and the

@@ -37,11 +37,11 @@ bool HoldGame(GameContext& ctx) {
     return true;
 }
 
-bool ResumeHeldGame(GameContext& ctx, NewGameHooks& hooks) {
+bool ResumeHeldGame(GameContext& ctx, PlayHooks& play) {
     for (int attempt = 0; attempt < kMostHeldFiles; ++attempt) {
         const auto file = FindHeldGameFile(ctx);
         if (!file) return false;
-        if (OpenGame(ctx, hooks, OpenMode::kHeldGame, *file)) return true;
+        if (OpenGame(ctx, play, OpenMode::kHeldGame, *file)) return true;
         // A file still there could not be opened for a reason that stays
         // (the screen, say): the player chooses a game instead.
         if (FileExists(*file)) return false;

@@ -16,7 +16,7 @@ bool HoldGame(GameContext& ctx);
 // stays until the game is recorded or held again. A held file that cannot be opened is reported and
 // the next one tried. True when a held game is on the table; otherwise the main window opens the
 // game selection.
-bool ResumeHeldGame(GameContext& ctx, NewGameHooks& hooks);
+bool ResumeHeldGame(GameContext& ctx, PlayHooks& play);
 
 // What the main window does with a request to close.
 enum class CloseDecision {

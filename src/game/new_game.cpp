@@ -2,6 +2,10 @@
 
 #include <random>
 
+#include "engine/autoplay.h"
+#include "engine/deal_cards.h"
+#include "engine/end_of_game.h"
+#include "engine/game_clock.h"
 #include "model/catalog.h"
 #include "model/config_file.h"
 #include "model/game_context.h"
@@ -12,7 +16,9 @@
 #include "model/rule_index.h"
 #include "model/shuffle.h"
 #include "model/text.h"
+#include "records/recent_deals.h"
 #include "view/geometry/card_size.h"
+#include "view/geometry/update_layout.h"
 
 namespace vis {
 
@@ -120,20 +126,29 @@ void RegenerateIrregularOffsets(GameContext& ctx) {
         GenerateIrregularOffsets([&] { return zeroToThree(ctx.game.random); });
 }
 
+// Fan steps, shadow margin and pile positions of the current game in the
+// host's window.
+void LayOutTable(GameContext& ctx) {
+    SetFanSteps(ctx);
+    UpdateShadowMargin(ctx);
+    UpdateLayout(ctx, ctx.host.tableWindow, ctx.host.screen);
+}
+
 // The deal itself: the rules as loaded, the clock and score at zero, the
-// deal number, the cards.
-bool DealTable(GameContext& ctx, NewGameHooks& hooks,
-               const std::optional<std::string>& dealNumber) {
+// cards. The deal number goes on the table once the cards lie there: the
+// caption, the records and the saved files read it from there.
+bool DealTable(GameContext& ctx, const std::optional<std::string>& requestedNumber) {
     if (ctx.rules[rule::kDeckSize] != 0)
         ctx.rules.RestorePileRules();
-    else if (!PrepareGame(ctx, hooks))
+    else if (!PrepareGame(ctx))
         return false;
-    hooks.ResetClock(ctx);
+    ResetClock(ctx);
     ctx.game.passNumber = 1;
     ctx.state.Set(field::kScore, "0");
-    // The shuffle, the caption and the records read the number on the table.
-    ctx.state.Set(field::kDealNumber, dealNumber ? *dealNumber : ChooseDealNumber(ctx));
-    return DealCards(ctx, hooks);
+    const std::string dealNumber = requestedNumber ? *requestedNumber : ChooseDealNumber(ctx);
+    if (!DealCards(ctx, dealNumber)) return false;
+    ctx.state.Set(field::kDealNumber, dealNumber);
+    return true;
 }
 
 bool AnyRandomPresentation(const StateBlock& state) {
@@ -152,10 +167,10 @@ void ShowDealtTable(GameContext& ctx, bool animate) {
     }
 }
 
-void RunAutoplayAfterDeal(GameContext& ctx, NewGameHooks& hooks) {
-    if (!hooks.IsAutoplayOn(ctx)) return;
+void RunAutoplayAfterDeal(GameContext& ctx, PlayHooks& play) {
+    if (!play.IsAutoplayOn(ctx)) return;
     WaitTicks(ctx.ui.Clock(), kAutoplayPauseMs);
-    while (hooks.AutoplayStep(ctx)) {
+    while (AutoplayPass(ctx, play)) {
     }
 }
 
@@ -177,7 +192,7 @@ bool ConfirmAbandonGame(GameContext& ctx, std::string_view question) {
     return ok;
 }
 
-bool PrepareGame(GameContext& ctx, NewGameHooks& hooks) {
+bool PrepareGame(GameContext& ctx) {
     ctx.rules.Clear();
     if (!LoadGameRules(ctx)) return false;
     const std::string cardSize = ctx.state.Get(field::kCardSize);
@@ -185,7 +200,7 @@ bool PrepareGame(GameContext& ctx, NewGameHooks& hooks) {
     if (ctx.state.Get(field::kCardSize) != cardSize) ApplyCardSize(ctx);
     ctx.game.layout.ResetOrigins();
     EnableCommandsByRules(ctx);
-    hooks.ComputeLayout(ctx);
+    LayOutTable(ctx);
     return true;
 }
 
@@ -199,7 +214,7 @@ std::string ChooseDealNumber(GameContext& ctx) {
     return DealDigits(std::to_string(product));
 }
 
-bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& options) {
+bool NewDeal(GameContext& ctx, PlayHooks& play, const NewDealOptions& options) {
     {
         BusyPointer busy(ctx.ui.Dialogs());
         ctx.ui.Commands().RepaintMainWindow();
@@ -217,14 +232,14 @@ bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& option
         ctx.state.Set(field::kUndoTaken, "0");
         ctx.state.Set(field::kRedoTaken, "0");
 
-        if (options.deal && !DealTable(ctx, hooks, options.dealNumber)) {
-            ClearCurrentGame(ctx, hooks);
+        if (options.deal && !DealTable(ctx, options.dealNumber)) {
+            ClearCurrentGame(ctx);
             return false;
         }
 
         // Only now is the deal number the one on the table.
         ctx.ui.Commands().UpdateCaption();
-        hooks.RememberDealNumber(ctx);
+        if (ctx.host.keepsRecentDeals) RememberDealNumber(ctx);
         ctx.flags[Flag::kGameInProgress] = true;
         ctx.flags[Flag::kGameWon] = false;
         ctx.ui.Panels().RefreshCardCounter();
@@ -234,11 +249,10 @@ bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& option
         }
         ctx.ui.Panels().ShowScore(ctx.state.Get(field::kScore));
         if (!options.noRepaint) ShowDealtTable(ctx, options.animate);
-        if (!ctx.flags[Flag::kClockRunning]) hooks.StartClock(ctx);
+        if (!ctx.flags[Flag::kClockRunning]) StartClock(ctx);
         ctx.ui.Panels().RefreshCardCounter();
-        RunAutoplayAfterDeal(ctx, hooks);
+        RunAutoplayAfterDeal(ctx, play);
     }
-    hooks.AfterDeal(ctx);
     // A game opened from a file onto an empty table (a held game at the
     // start, say) enables the commands as a chosen game does.
     EnableGameCommands(ctx);
@@ -249,13 +263,13 @@ bool NewDeal(GameContext& ctx, NewGameHooks& hooks, const NewDealOptions& option
     return true;
 }
 
-bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request) {
+bool StartGame(GameContext& ctx, PlayHooks& play, const GameRequest& request) {
     BusyPointer busy(ctx.ui.Dialogs());
     const bool changedGame = request.number != ctx.state.GetInt(field::kGameNumber, -1);
     const bool changedPlayer = request.player != ctx.state.Get(field::kPlayer);
     // The same game for the same player is a new deal and asks as well.
     if (!ConfirmAbandonGame(ctx)) return false;
-    if (hooks.EndRunningGame(ctx)) return true;
+    if (EndGame(ctx)) return true;
 
     if (changedGame || changedPlayer) {
         ctx.state.SetZeroPadded(field::kRunWon, 0);
@@ -271,20 +285,20 @@ bool StartGame(GameContext& ctx, NewGameHooks& hooks, const GameRequest& request
         ctx.game.smallScreenState = kScreenNotChecked;
     ctx.state.SetZeroPadded(field::kGameNumber, request.number);
     ctx.state.Set(field::kGameName, request.name);
-    if (changedGame && !PrepareGame(ctx, hooks)) {
-        ClearCurrentGame(ctx, hooks);
+    if (changedGame && !PrepareGame(ctx)) {
+        ClearCurrentGame(ctx);
         return false;
     }
     EnableGameCommands(ctx);
     if (!NewDeal(
-            ctx, hooks,
+            ctx, play,
             {.deal = true, .animate = true, .dealNumber = request.dealNumber, .noRepaint = false}))
         return false;
     if (request.persist) PersistGame(ctx, request);
     return true;
 }
 
-bool StartRandomGame(GameContext& ctx, NewGameHooks& hooks) {
+bool StartRandomGame(GameContext& ctx, PlayHooks& play) {
     const int highest = static_cast<int>(ctx.game.catalog.size()) - 2;
     bool anyNamed = false;
     for (int number = 0; number <= highest && !anyNamed; ++number)
@@ -296,25 +310,25 @@ bool StartRandomGame(GameContext& ctx, NewGameHooks& hooks) {
     std::uniform_int_distribution<int> draw(0, highest);
     int number = draw(ctx.game.random);
     while (GameName(ctx, number).empty()) number = draw(ctx.game.random);
-    return StartGame(ctx, hooks,
+    return StartGame(ctx, play,
                      {.number = number,
                       .name = GameName(ctx, number),
                       .player = ctx.state.Get(field::kPlayer),
                       .persist = true});
 }
 
-void ClearCurrentGame(GameContext& ctx, NewGameHooks& hooks) {
-    hooks.EndRunningGame(ctx);
+void ClearCurrentGame(GameContext& ctx) {
+    EndGame(ctx);
     ctx.state.SetZeroPadded(field::kGameNumber, -1);
-    ShowEmptyTable(ctx, hooks);
+    ShowEmptyTable(ctx);
 }
 
-void ShowEmptyTable(GameContext& ctx, NewGameHooks& hooks) {
+void ShowEmptyTable(GameContext& ctx) {
     ctx.state.Set(field::kGameName, "");
     ctx.state.Set(field::kDealNumber, "");
     ctx.state.Set(field::kScore, "0");
     ctx.ui.Panels().ShowScore("0");
-    hooks.ResetClock(ctx);
+    ResetClock(ctx);
     ctx.ui.Commands().UpdateCaption();
     ctx.ui.Commands().SetCommandGroupEnabled(CommandGroup::kGame, false);
     ctx.ui.Table().PaintEmptyTable();

@@ -5,6 +5,7 @@
 #include <system_error>
 #include <vector>
 
+#include "engine/end_of_game.h"
 #include "engine/game_clock.h"
 #include "engine/move_log.h"
 #include "game/save_game.h"
@@ -142,7 +143,7 @@ std::string PlayerOf(const SavedGame& saved) {
 }
 
 // Puts the saved game on the table as the current game of its player.
-bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved,
+bool LoadSavedGame(GameContext& ctx, PlayHooks& play, const SavedGame& saved,
                    const std::string& name, const OpenOptions& options) {
     StateBlock& state = ctx.state;
     const bool changedGame = saved.game != state.GetInt(field::kGameNumber, -1);
@@ -161,8 +162,8 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
     state.Set(field::kDealNumber,
               TrimRight(std::string_view(saved.dealNumber).substr(0, kDealDigits)));
 
-    if (!PrepareGame(ctx, hooks)) {
-        ClearCurrentGame(ctx, hooks);
+    if (!PrepareGame(ctx)) {
+        ClearCurrentGame(ctx);
         return false;
     }
     RestoreSnapshot(ctx, saved.position);
@@ -175,7 +176,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
     // The run counters belong to one game and one player.
     if (changedGame || changedPlayer) ResetRunCounters(state);
     if (changedPlayer) ctx.ui.Commands().UpdateCaption();
-    if (!NewDeal(ctx, hooks, {.deal = false, .animate = false, .noRepaint = options.demo}))
+    if (!NewDeal(ctx, play, {.deal = false, .animate = false, .noRepaint = options.demo}))
         return false;
     ctx.game.fillCounter =
         static_cast<std::int16_t>(ctx.history.undo.stock.empty() ? 0 : kFillCounterAfterMoves);
@@ -183,7 +184,7 @@ bool LoadSavedGame(GameContext& ctx, NewGameHooks& hooks, const SavedGame& saved
     return true;
 }
 
-bool OpenSavedGameFile(GameContext& ctx, NewGameHooks& hooks, const std::filesystem::path& file,
+bool OpenSavedGameFile(GameContext& ctx, PlayHooks& play, const std::filesystem::path& file,
                        const OpenOptions& options) {
     if (!FileExists(file)) {
         ctx.ui.Dialogs().ShowMessage(std::string(kFileNotFound) + file.string());
@@ -246,8 +247,8 @@ bool OpenSavedGameFile(GameContext& ctx, NewGameHooks& hooks, const std::filesys
     if (!CanPlayOnThisScreen(ctx, saved->game)) return false;
     if (!ConfirmAbandonGame(ctx)) return false;
     // A running game found won hands over to the won sequence.
-    if (hooks.EndRunningGame(ctx)) return false;
-    if (!LoadSavedGame(ctx, hooks, *saved, name, options)) return false;
+    if (EndGame(ctx)) return false;
+    if (!LoadSavedGame(ctx, play, *saved, name, options)) return false;
     if (options.fromDialog) RememberSaveFolder(ctx, file);
     // Kept until the game is recorded or held again: a crash loses nothing.
     if (options.held) ctx.game.resumedHeldFile = file;
@@ -260,25 +261,24 @@ std::filesystem::path DemoGamePath(const StateBlock& state, int game) {
     return ProgramFile(state, "Demos\\G" + ZeroPad(game, 4) + ".GAM");
 }
 
-bool OpenDemoGame(GameContext& ctx, NewGameHooks& hooks, const std::filesystem::path& file) {
+bool OpenDemoGame(GameContext& ctx, PlayHooks& play, const std::filesystem::path& file) {
     if (ctx.flags[Flag::kAnimationRunning]) return false;
-    return OpenSavedGameFile(ctx, hooks, file, {.demo = true});
+    return OpenSavedGameFile(ctx, play, file, {.demo = true});
 }
 
-bool OpenGame(GameContext& ctx, NewGameHooks& hooks, OpenMode mode,
-              const std::filesystem::path& file) {
+bool OpenGame(GameContext& ctx, PlayHooks& play, OpenMode mode, const std::filesystem::path& file) {
     if (ctx.flags[Flag::kAnimationRunning]) return false;
     switch (mode) {
         case OpenMode::kChooseFile: {
             const auto chosen = ChooseFileToOpen(ctx);
-            return chosen && OpenSavedGameFile(ctx, hooks, *chosen, {.fromDialog = true});
+            return chosen && OpenSavedGameFile(ctx, play, *chosen, {.fromDialog = true});
         }
         case OpenMode::kHeldGame:
-            return OpenSavedGameFile(ctx, hooks, file, {.held = true});
+            return OpenSavedGameFile(ctx, play, file, {.held = true});
         case OpenMode::kRestart:
-            return RestartGame(ctx, hooks, false);
+            return RestartGame(ctx, play, false);
         case OpenMode::kDemoRestart:
-            return RestartGame(ctx, hooks, true);
+            return RestartGame(ctx, play, true);
     }
     return false;
 }

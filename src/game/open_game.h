@@ -27,18 +27,18 @@ inline constexpr std::size_t kMaxSavedGameSteps = 50000;
 // about and ended (recorded as lost) only once the file has been read and
 // found playable: a missing, damaged or unplayable file is reported and
 // leaves the running game as it was. True when a game was put on the table.
-bool OpenGame(GameContext& ctx, NewGameHooks& hooks, OpenMode mode,
+bool OpenGame(GameContext& ctx, PlayHooks& play, OpenMode mode,
               const std::filesystem::path& file = {});
 
 // The recorded game the demo replays: "Demos\G" + four digits + ".GAM".
 std::filesystem::path DemoGamePath(const StateBlock& state, int game);
 // Opens the demo's recorded game without the dialog; the table is not
 // repainted and the file stays.
-bool OpenDemoGame(GameContext& ctx, NewGameHooks& hooks, const std::filesystem::path& file);
+bool OpenDemoGame(GameContext& ctx, PlayHooks& play, const std::filesystem::path& file);
 
 // Restarts the current deal (modes 2 and 4): asks "Restart this game?"
 // while an unwon game is in progress, ends it, and puts back the first
 // position of its history with the clock and pass at their start.
-bool RestartGame(GameContext& ctx, NewGameHooks& hooks, bool demo);
+bool RestartGame(GameContext& ctx, PlayHooks& play, bool demo);
 
 }  // namespace vis

@@ -1,11 +1,12 @@
 #include "game/player_change.h"
 
+#include "engine/end_of_game.h"
 #include "model/rule_index.h"
 #include "records/player_choice.h"
 
 namespace vis {
 
-PlayerSelection SelectPlayer(GameContext& ctx, NewGameHooks& hooks, const std::string& selected,
+PlayerSelection SelectPlayer(GameContext& ctx, const std::string& selected,
                              const std::string& playerAtOpening) {
     if (selected.empty()) {
         ctx.ui.Dialogs().ShowMessage("Select a player.");
@@ -14,10 +15,10 @@ PlayerSelection SelectPlayer(GameContext& ctx, NewGameHooks& hooks, const std::s
     if (selected == playerAtOpening) return PlayerSelection::kUnchanged;
     if (!ConfirmAbandonGame(ctx, "Start a new game for player " + selected + "?"))
         return PlayerSelection::kDeclined;
-    hooks.EndRunningGame(ctx);
+    EndGame(ctx);
     ResetRunCounters(ctx.state);
     ctx.state.Set(field::kPlayer, selected);
-    ClearCurrentGame(ctx, hooks);
+    ClearCurrentGame(ctx);
     return PlayerSelection::kChanged;
 }
 

@@ -16,7 +16,7 @@ enum class PlayerSelection {
 // "Select": a different player ends the running game (recorded under the
 // player at opening), starts the run counters afresh and becomes the
 // current player; the table is left without a game.
-PlayerSelection SelectPlayer(GameContext& ctx, NewGameHooks& hooks, const std::string& selected,
+PlayerSelection SelectPlayer(GameContext& ctx, const std::string& selected,
                              const std::string& playerAtOpening);
 
 }  // namespace vis

@@ -1,6 +1,8 @@
 // The restart half of OpenGame: the deal in play from its first position.
 #include "game/restart_game.h"
 
+#include "engine/end_of_game.h"
+#include "engine/game_clock.h"
 #include "engine/scoring.h"
 #include "game/open_game.h"
 #include "model/position_snapshot.h"
@@ -22,7 +24,7 @@ PositionSnapshot FirstSnapshot(const HistorySide& undo) {
     return snapshot;
 }
 
-bool RestartGame(GameContext& ctx, NewGameHooks& hooks, bool demo) {
+bool RestartGame(GameContext& ctx, PlayHooks& play, bool demo) {
     if (ctx.flags[Flag::kAnimationRunning]) return false;
     if (ctx.state.GetInt(field::kGameNumber, -1) < 0) {
         ctx.ui.Dialogs().Beep();
@@ -34,16 +36,16 @@ bool RestartGame(GameContext& ctx, NewGameHooks& hooks, bool demo) {
         return false;
     {
         BusyPointer busy(ctx.ui.Dialogs());
-        if (hooks.EndRunningGame(ctx)) return false;
+        if (EndGame(ctx)) return false;
         if (!ctx.history.undo.IsEmpty()) RestoreSnapshot(ctx, FirstSnapshot(ctx.history.undo));
         ctx.history.undo.Clear();
-        hooks.ResetClock(ctx);
+        ResetClock(ctx);
         ctx.game.passNumber = 1;
         // The loss check, which also gives the first position its score back.
         UpdateScore(ctx);
         PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Restart", field::kSoundsRestart);
     }
-    if (!NewDeal(ctx, hooks, {.deal = false, .animate = true, .noRepaint = demo})) return false;
+    if (!NewDeal(ctx, play, {.deal = false, .animate = true, .noRepaint = demo})) return false;
     ctx.game.fillCounter = 0;
     ctx.game.dealCounter = 0;
     return true;

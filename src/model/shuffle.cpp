@@ -214,8 +214,9 @@ std::vector<CardNumber> ShuffleDeck(const GameRules& rules, std::string_view dea
     return list.Release();
 }
 
-bool fnGameNumberCardsArray(GameContext& ctx, std::vector<CardNumber>& list) {
-    list = ShuffleDeck(ctx.rules, ctx.state.Get(field::kDealNumber));
+bool fnGameNumberCardsArray(GameContext& ctx, std::string_view dealNumber,
+                            std::vector<CardNumber>& list) {
+    list = ShuffleDeck(ctx.rules, dealNumber);
     if (list.empty()) {
         ctx.ui.Dialogs().ShowMessage(std::string(kShuffleError));
         return false;

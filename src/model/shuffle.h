@@ -35,9 +35,10 @@ int ShuffledListSize(const GameRules& rules);
 // 52 holds the cards placed first. Empty when the deck cannot be shuffled.
 std::vector<CardNumber> ShuffleDeck(const GameRules& rules, std::string_view dealNumber);
 
-// The shuffled list of the current game and deal number (state field 153).
-// A deck size that cannot be shuffled shows "Error 01 - fnGameNumberCardsArray",
-// leaves the list empty and returns false.
-bool fnGameNumberCardsArray(GameContext& ctx, std::vector<CardNumber>& list);
+// The shuffled list of the current game and `dealNumber`. A deck size that
+// cannot be shuffled shows "Error 01 - fnGameNumberCardsArray", leaves the
+// list empty and returns false.
+bool fnGameNumberCardsArray(GameContext& ctx, std::string_view dealNumber,
+                            std::vector<CardNumber>& list);
 
 }  // namespace vis

@@ -7,7 +7,6 @@
 
 #include "app/e2e_support.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/move_rules.h"
 #include "game/open_game.h"
 #include "model/catalog.h"
@@ -39,13 +38,13 @@ struct Replica {
         ctx.state.Set(field::kCardSize, "B");
         ctx.state.Set(field::kCardsShadowed, "Y");
         LoadCatalog(ctx);
-        hooks.SetWindow(ReplicaWindow(table), {kScreenWidth, kScreenHeight});
-        opened = OpenGame(ctx, hooks, OpenMode::kHeldGame, held);
+        ctx.host.tableWindow = ReplicaWindow(table);
+        ctx.host.screen = {kScreenWidth, kScreenHeight};
+        opened = OpenGame(ctx, play, OpenMode::kHeldGame, held);
     }
     HeadlessUi ui;
     GameContext ctx{ui};
     AutoplayPlayHooks play;
-    EngineHooks hooks{play};
     bool opened = false;
 };
 

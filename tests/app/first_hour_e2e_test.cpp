@@ -13,7 +13,6 @@
 
 #include "app/e2e_support.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "game/new_game.h"
 #include "game/restart_game.h"
 #include "model/catalog.h"
@@ -55,10 +54,9 @@ PositionSnapshot DealtPosition(const std::filesystem::path& dir, const std::stri
     ctx.state.Set(field::kDealAnimation, "N");
     EXPECT_TRUE(LoadCatalog(ctx));
     AutoplayPlayHooks play;
-    EngineHooks hooks(play);
     const int game = GameNumberByName(ctx, gameName);
     EXPECT_TRUE(StartGame(
-        ctx, hooks, {.number = game, .name = gameName, .player = "Player 1", .dealNumber = deal}));
+        ctx, play, {.number = game, .name = gameName, .player = "Player 1", .dealNumber = deal}));
     return TakeSnapshot(ctx);
 }
 

@@ -3,7 +3,6 @@
 #include <stdexcept>
 
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/move_rules.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
@@ -60,14 +59,13 @@ void ProgramDir::HoldKlondike() {
     Headless headless(Path());
     GameContext& ctx = headless.ctx;
     AutoplayPlayHooks play;
-    EngineHooks hooks(play);
     const int game = KlondikeNumber(Path());
     ctx.state.Set(field::kCardSize, "B");
     ctx.state.Set(field::kUndoMode, "0");
     // The first deal from the test's number on that offers a move between
     // tableau piles.
     for (long long deal = kFirstTestDeal; deal < kFirstTestDeal + 100; ++deal) {
-        if (!StartGame(ctx, hooks,
+        if (!StartGame(ctx, play,
                        {.number = game,
                         .name = GameName(ctx, game),
                         .player = "Player 1",

@@ -17,7 +17,6 @@
 #include "app/e2e_support.h"
 #include "engine/autoplay.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/play_commands.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
@@ -98,10 +97,10 @@ struct Replica {
         ctx.state.Set(field::kCardsShadowed, "Y");
         ctx.state.Set(field::kDealAnimation, "N");
         LoadCatalog(ctx);
-        hooks.SetWindow(ReplicaWindow(table), {kScreenWidth, kScreenHeight});
-        hooks.SetAutoplayPass([this](GameContext& c) { return AutoplayPass(c, play); });
+        ctx.host.tableWindow = ReplicaWindow(table);
+        ctx.host.screen = {kScreenWidth, kScreenHeight};
         ctx.game.autoplaySwitch = true;
-        dealt = StartGame(ctx, hooks,
+        dealt = StartGame(ctx, play,
                           {.number = script.game,
                            .name = GameName(ctx, script.game),
                            .player = "Player",
@@ -124,7 +123,6 @@ struct Replica {
     HeadlessUi ui;
     GameContext ctx{ui};
     AutoplayPlayHooks play;
-    EngineHooks hooks{play};
     bool dealt = false;
 };
 

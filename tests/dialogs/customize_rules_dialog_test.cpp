@@ -109,7 +109,7 @@ TEST_F(CustomizeRulesDialogTest, ACustomizedGameIsPlayedShownInHelpAndDeleted) {
         dialog.btnOKClick();
         ASSERT_TRUE(dialog.CreatedGame());
     }
-    ASSERT_TRUE(StartCustomGame(ctx, hooks, kFirstCustomGame, "Easy Klondike"));
+    ASSERT_TRUE(StartCustomGame(ctx, play, kFirstCustomGame, "Easy Klondike"));
     EXPECT_EQ(ctx.state.GetInt(field::kGameNumber, -1), kFirstCustomGame);
     EXPECT_EQ(ctx.rules[rule::kCardsPerPress], 3);
 

@@ -8,7 +8,7 @@
 #include <QTimer>
 
 #include "dialogs/app_services.h"
-#include "engine/engine_hooks.h"
+#include "engine/play_hooks.h"
 #include "media/resource_library.h"
 #include "support/shipped_games.h"
 
@@ -45,8 +45,7 @@ protected:
 
     ResourceLibrary library;
     DefaultPlayHooks play;
-    EngineHooks hooks{play};
-    AppServices app{ctx, hooks, library};
+    AppServices app{ctx, play, library};
 };
 
 }  // namespace vis::test

@@ -197,7 +197,7 @@ TEST_F(OverallScoreDialogTest, PlayThisGameStartsTheChosenGameForThatPlayer) {
     Offer("Klondike", "Bob", 40, 200);
     ctx.state.Set(field::kConfirmQuitGame, "Y");
     ASSERT_TRUE(
-        StartGame(ctx, hooks, {.number = Number("Freecell"), .name = "Freecell", .player = "Ann"}));
+        StartGame(ctx, play, {.number = Number("Freecell"), .name = "Freecell", .player = "Ann"}));
     const std::string freecellDeal = ctx.state.Get(field::kDealNumber);
 
     TfrmStatisOverall overall(nullptr, app);

@@ -12,7 +12,6 @@
 
 #include "engine/autoplay.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/play_commands.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
@@ -45,13 +44,12 @@ public:
     CatalogGame() {
         SetProgramDir(ctx.state, ShippedProgramDir());
         ctx.state.Set(field::kScoringScheme, "01");
-        hooks.SetAutoplayPass([this](GameContext& c) { return AutoplayPass(c, play); });
     }
 
     // Deals game `number` with `dealNumber`; false when it cannot be dealt.
     bool Deal(int number, const std::string& dealNumber) {
         if (ctx.game.catalog.empty() && !LoadCatalog(ctx)) return false;
-        return StartGame(ctx, hooks,
+        return StartGame(ctx, play,
                          {.number = number,
                           .name = GameName(ctx, number),
                           .player = "",
@@ -67,7 +65,6 @@ public:
     HeadlessUi ui;
     GameContext ctx{ui};
     AutoplayPlayHooks play;
-    EngineHooks hooks{play};
 };
 
 }  // namespace vis::test

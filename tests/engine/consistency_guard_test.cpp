@@ -48,7 +48,6 @@ protected:
         SetProgramDir(ctx.state, test::ShippedProgramDir());
         ctx.state.Set(field::kScoringScheme, "01");
         ctx.state.Set(field::kConfirmQuitGame, "N");
-        hooks.SetAutoplayPass([this](GameContext& c) { return AutoplayPass(c, play); });
         ui.table = &ctx;
     }
 
@@ -61,7 +60,7 @@ protected:
     // A Klondike deal, then the commands of `lines`.
     void DealAndPlay(const std::vector<std::string>& lines) {
         ASSERT_TRUE(LoadCatalog(ctx));
-        ASSERT_TRUE(StartGame(ctx, hooks,
+        ASSERT_TRUE(StartGame(ctx, play,
                               {.number = kKlondike,
                                .name = GameName(ctx, kKlondike),
                                .player = "",
@@ -74,7 +73,6 @@ protected:
     SlippingUi ui;
     GameContext ctx{ui};
     AutoplayPlayHooks play;
-    EngineHooks hooks{play};
 };
 
 TEST_F(ConsistencyGuardTest, AStepThatDuplicatesACardStopsADebugBuild) {

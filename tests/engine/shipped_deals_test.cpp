@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_hooks.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/game_definitions.h"
@@ -88,8 +87,7 @@ TEST(ShippedDealsTest, EveryDealPutsEachCardOnceWithItsDealtFace) {
         SetProgramDir(ctx.state, programDir.Path());
         ASSERT_TRUE(LoadCatalog(ctx));
         DefaultPlayHooks play;
-        EngineHooks hooks(play);
-        ASSERT_TRUE(StartGame(ctx, hooks,
+        ASSERT_TRUE(StartGame(ctx, play,
                               {.number = game.number,
                                .name = game.name,
                                .player = "",
@@ -99,7 +97,7 @@ TEST(ShippedDealsTest, EveryDealPutsEachCardOnceWithItsDealtFace) {
             const std::string dealNumber = std::to_string(deal * 7919LL * 104729LL);
             SCOPED_TRACE(dealNumber);
             ASSERT_TRUE(NewDeal(
-                ctx, hooks,
+                ctx, play,
                 {.deal = true, .animate = false, .dealNumber = dealNumber, .noRepaint = true}));
             ASSERT_TRUE(IsConsistent(ctx.piles));
 

@@ -7,30 +7,11 @@
 #include <vector>
 
 #include "game/custom_game_commands.h"
-#include "game/new_game.h"
 #include "model/custom_games_file.h"
 #include "record_files_fuzz_support.h"
 #include "records/custom_games.h"
 
 namespace {
-
-// Nothing is in play, so deleting never reaches these.
-class NoGameHooks : public vis::NewGameHooks {
-public:
-    bool CanPlayToFoundation(const vis::GameContext&, vis::CardNumber, int) override {
-        return false;
-    }
-    void ScoreFoundationMove(vis::GameContext&) override {}
-    void ComputeStartingScore(vis::GameContext&) override {}
-    bool EndRunningGame(vis::GameContext&) override { return false; }
-    void ResetClock(vis::GameContext&) override {}
-    void StartClock(vis::GameContext&) override {}
-    void ComputeLayout(vis::GameContext&) override {}
-    bool IsAutoplayOn(const vis::GameContext&) override { return false; }
-    bool AutoplayStep(vis::GameContext&) override { return false; }
-    void RememberDealNumber(vis::GameContext&) override {}
-    void AfterDeal(vis::GameContext&) override {}
-};
 
 std::vector<std::string> Names(const std::vector<vis::CustomGameRecord>& records) {
     std::vector<std::string> names;
@@ -65,9 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(std::equal(before.begin(), before.end(), after.begin()));
     Check(after.back() == std::to_string(*number) + " Fuzzed Game 003-012");
 
-    NoGameHooks hooks;
     scratch.ui.QueueAnswer(true);
-    Check(DeleteCustomGame(ctx, hooks, *number, true, "Fuzzed Game"));
+    Check(DeleteCustomGame(ctx, *number, true, "Fuzzed Game"));
     Check(CustomGameName(ctx.state, *number).empty());
     Check(Names(ReadCustomGames(ctx.state)) == before);
     return 0;

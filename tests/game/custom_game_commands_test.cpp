@@ -16,14 +16,14 @@ TEST_F(CustomGamesTest, AskedBeforeTheNewGameReplacesAnUnfinishedOne) {
     PlayGame(1);
     ASSERT_EQ(CreateCustomGame(ctx, "Klondike Three", {3, -1, '2'}), 8000);
     ctx.state.Set(field::kRunWon, "0004");
-    EXPECT_FALSE(StartCustomGame(ctx, hooks, 8000, "Klondike Three"));
+    EXPECT_FALSE(StartCustomGame(ctx, play, 8000, "Klondike Three"));
     EXPECT_TRUE(
         Logged("yes/no: Do you want to start the new game\rKlondike Three\r"
                "now and quit the current game?"));
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0001");
 
     ui.QueueAnswer(true);
-    ASSERT_TRUE(StartCustomGame(ctx, hooks, 8000, "Klondike Three"));
+    ASSERT_TRUE(StartCustomGame(ctx, play, 8000, "Klondike Three"));
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "8000");
     EXPECT_EQ(ctx.rules[rule::kCardsPerPress], 3);
     EXPECT_EQ(ctx.state.Get(field::kRunWon), "0000");
@@ -42,14 +42,14 @@ TEST_F(CustomGamesTest, DeletingAGameTakesItsBlockFavouriteStatisticsAndHiScores
     PlayGame(1);
     ctx.state.Set(field::kRunWon, "0002");
 
-    EXPECT_FALSE(DeleteCustomGame(ctx, hooks, 8001, true, "Mine"));
+    EXPECT_FALSE(DeleteCustomGame(ctx, 8001, true, "Mine"));
     EXPECT_TRUE(
         Logged("yes/no: Are you sure you want to delete this customized game\rMine?\r"
                "Note: the statistics for this game will also be deleted."));
     EXPECT_EQ(ReadCustomGames(ctx.state).size(), 2u);
 
     ui.QueueAnswer(true);
-    ASSERT_TRUE(DeleteCustomGame(ctx, hooks, 8001, true, "Mine"));
+    ASSERT_TRUE(DeleteCustomGame(ctx, 8001, true, "Mine"));
     const auto games = ReadCustomGames(ctx.state);
     ASSERT_EQ(games.size(), 1u);
     EXPECT_EQ(games[0].name, "Keep Me");
@@ -69,7 +69,7 @@ TEST_F(CustomGamesTest, DeletingTheGameInPlayEndsItAndLeavesTheTableEmpty) {
     WriteCustomGames({{8000, "Mine", 1, "003-011"}});
     ASSERT_TRUE(Start(8000));
     ui.QueueAnswer(true);
-    ASSERT_TRUE(DeleteCustomGame(ctx, hooks, 8000, true, "Mine"));
+    ASSERT_TRUE(DeleteCustomGame(ctx, 8000, true, "Mine"));
     EXPECT_TRUE(
         Logged("yes/no: You are now playing Mine.\rAre you sure you want to delete this "
                "game?\rNote: the statistics for this game will also be deleted."));
@@ -82,7 +82,7 @@ TEST_F(CustomGamesTest, DeletingTheGameInPlayEndsItAndLeavesTheTableEmpty) {
 TEST_F(CustomGamesTest, FromTheRulesDialogTheGameInPlayGetsTheOrdinaryQuestion) {
     WriteCustomGames({{8000, "Mine", 1, "003-011"}});
     ASSERT_TRUE(Start(8000));
-    EXPECT_FALSE(DeleteCustomGame(ctx, hooks, 8000, false, "Mine"));
+    EXPECT_FALSE(DeleteCustomGame(ctx, 8000, false, "Mine"));
     EXPECT_TRUE(
         Logged("yes/no: Are you sure you want to delete this customized game\rMine?\r"
                "Note: the statistics for this game will also be deleted."));

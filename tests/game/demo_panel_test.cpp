@@ -32,7 +32,7 @@ protected:
 TEST_F(DemoPanelTest, TheDemoRewindsTheRecordedGameAndStepsThroughIt) {
     RecordDemo();
     ctx.state.Set(field::kPlayer, "Bob");
-    ASSERT_TRUE(ToggleDemo(ctx, hooks, panel));
+    ASSERT_TRUE(ToggleDemo(ctx, play, panel));
     EXPECT_EQ(ctx.state.Get(field::kPlayer), "Bob") << "the watcher, not the demo's author";
     EXPECT_TRUE(ctx.flags[Flag::kDemoMode]);
     EXPECT_TRUE(Logged("demo panel shown"));
@@ -62,7 +62,7 @@ TEST_F(DemoPanelTest, TheDemoRewindsTheRecordedGameAndStepsThroughIt) {
     EXPECT_TRUE(Logged("demo position 3/4"));
     EXPECT_EQ(TakeSnapshot(ctx), positions[3]);
 
-    ASSERT_TRUE(ToggleDemo(ctx, hooks, panel));
+    ASSERT_TRUE(ToggleDemo(ctx, play, panel));
     EXPECT_FALSE(ctx.flags[Flag::kDemoMode]);
     EXPECT_TRUE(Logged("demo panel hidden"));
 }
@@ -71,7 +71,7 @@ TEST_F(DemoPanelTest, WithoutARecordedDemoTheDealRestartsWithNothingToStepThroug
     ASSERT_TRUE(Start(1));
     const PositionSnapshot dealt = TakeSnapshot(ctx);
     MoveToFoundation(6);
-    ASSERT_TRUE(ToggleDemo(ctx, hooks, panel));
+    ASSERT_TRUE(ToggleDemo(ctx, play, panel));
     EXPECT_EQ(panel.maximum, 0);
     EXPECT_EQ(TakeSnapshot(ctx), dealt);
     DemoNext(ctx, panel);
@@ -81,7 +81,7 @@ TEST_F(DemoPanelTest, WithoutARecordedDemoTheDealRestartsWithNothingToStepThroug
 TEST_F(DemoPanelTest, TurningTheDemoOnAsksToQuitTheGame) {
     ASSERT_TRUE(Start(1));
     ctx.state.Set(field::kConfirmQuitGame, "Y");
-    EXPECT_FALSE(ToggleDemo(ctx, hooks, panel));
+    EXPECT_FALSE(ToggleDemo(ctx, play, panel));
     EXPECT_TRUE(Logged("confirm: Quit this game?"));
     EXPECT_FALSE(ctx.flags[Flag::kDemoMode]);
     EXPECT_TRUE(ctx.flags[Flag::kGameInProgress]);

@@ -15,7 +15,7 @@ TEST_F(HeldGameAsideTest, EveryDamagedHeldFileIsKept) {
     const auto held = HeldGamePath(ctx, 1);
     for (const char* content : {"first damaged", "second damaged", "third damaged"}) {
         test::WriteFile(held, content);
-        EXPECT_FALSE(ResumeHeldGame(ctx, hooks));
+        EXPECT_FALSE(ResumeHeldGame(ctx, play));
         EXPECT_FALSE(std::filesystem::exists(held));
     }
     const auto folder = held.parent_path();

@@ -35,7 +35,7 @@ TEST_F(HoldAndExitTest, AHeldGameIsNotRecordedAndResumesAtTheNextStart) {
     ASSERT_TRUE(std::filesystem::exists(held));
 
     // The next start: an empty table.
-    test::TestGameHooks nextHooks;
+    DefaultPlayHooks nextPlay;
     HeadlessUi nextUi;
     GameContext next(nextUi);
     SetProgramDir(next.state, dir.Path());
@@ -43,7 +43,7 @@ TEST_F(HoldAndExitTest, AHeldGameIsNotRecordedAndResumesAtTheNextStart) {
     next.state.Set(field::kDealAnimation, "N");
     next.state.SetZeroPadded(field::kGameNumber, -1);
     ASSERT_TRUE(LoadCatalog(next));
-    ASSERT_TRUE(ResumeHeldGame(next, nextHooks));
+    ASSERT_TRUE(ResumeHeldGame(next, nextPlay));
     EXPECT_EQ(TakeSnapshot(next), position);
     EXPECT_EQ(next.state.Get(field::kDealNumber), deal);
     EXPECT_EQ(next.state.Get(field::kPlayer), "Ann");
@@ -63,7 +63,7 @@ TEST_F(HoldAndExitTest, AResumedGameKeepsItsFileUntilRecordedOrHeldAgain) {
         ASSERT_TRUE(Start(1));
         ASSERT_TRUE(HoldGame(ctx));
         const auto held = HeldGamePath(ctx, 1);
-        ASSERT_TRUE(ResumeHeldGame(ctx, hooks));
+        ASSERT_TRUE(ResumeHeldGame(ctx, play));
         recorder.results.clear();
         MoveToFoundation(3);
         const PositionSnapshot played = TakeSnapshot(ctx);
@@ -86,7 +86,7 @@ TEST_F(HoldAndExitTest, AResumedGameKeepsItsFileUntilRecordedOrHeldAgain) {
         EXPECT_FALSE(std::filesystem::exists(HeldGamePath(ctx, 2))) << "held twice";
         if (ending == Ending::kHeldAgain) {
             // The next start resumes the game as it was held the second time.
-            ASSERT_TRUE(ResumeHeldGame(ctx, hooks));
+            ASSERT_TRUE(ResumeHeldGame(ctx, play));
             EXPECT_EQ(TakeSnapshot(ctx), played);
             EndGame(ctx);
         }
@@ -109,7 +109,7 @@ TEST_F(HoldAndExitTest, HeldFilesThatCannotBeOpenedDoNotBlockTheOthers) {
     ASSERT_TRUE(Start(2));
     ui.ClearLog();
 
-    ASSERT_TRUE(ResumeHeldGame(ctx, hooks));
+    ASSERT_TRUE(ResumeHeldGame(ctx, play));
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0001");
     EXPECT_FALSE(std::filesystem::exists(HeldGamePath(ctx, 0)));
     // The one resumed stays until the game is recorded.
@@ -129,7 +129,7 @@ TEST_F(HoldAndExitTest, AHeldGameTooWideForTheScreenStaysForALaterStart) {
     ui.SetScreenWidth(640);
     ASSERT_TRUE(Start(1));
     ui.ClearLog();
-    EXPECT_FALSE(ResumeHeldGame(ctx, hooks));
+    EXPECT_FALSE(ResumeHeldGame(ctx, play));
     ASSERT_EQ(ui.Messages().size(), 1u);
     EXPECT_NE(ui.Messages()[0].find("You can't play: Wide Klondike"), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(HeldGamePath(ctx, 1)));

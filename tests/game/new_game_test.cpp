@@ -7,62 +7,20 @@
 #include <string>
 #include <vector>
 
+#include "engine/autoplay.h"
+#include "engine/autoplay_hooks.h"
+#include "engine/game_clock.h"
+#include "game/saved_games_fixture.h"
 #include "model/config_file.h"
-#include "model/deal_test_engine.h"
+#include "model/families.h"
 #include "model/games_test_fixture.h"
 #include "model/shuffle.h"
+#include "records/recent_deals.h"
 
 namespace vis {
 namespace {
 
 using test::KlondikeRules;
-
-// Records what a new game asks of the layers above the model.
-class RecordingHooks : public NewGameHooks {
-public:
-    bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int foundation) override {
-        return judge.CanPlayToFoundation(ctx, card, foundation);
-    }
-    void ScoreFoundationMove(GameContext&) override { calls.push_back("score move"); }
-    void ComputeStartingScore(GameContext& ctx) override {
-        calls.push_back("starting score");
-        ctx.state.SetDecimal(field::kScore, -52);
-    }
-    bool EndRunningGame(GameContext& ctx) override {
-        calls.push_back("end game");
-        const bool wasInProgress = ctx.flags[Flag::kGameInProgress];
-        ctx.flags[Flag::kGameInProgress] = false;
-        return wasInProgress && endsInWin;
-    }
-    void ResetClock(GameContext& ctx) override {
-        calls.push_back("reset clock");
-        ctx.flags[Flag::kClockRunning] = false;
-    }
-    void StartClock(GameContext& ctx) override {
-        calls.push_back("start clock");
-        ctx.flags[Flag::kClockRunning] = true;
-    }
-    void ComputeLayout(GameContext&) override { calls.push_back("layout"); }
-    bool IsAutoplayOn(const GameContext&) override { return autoplayOn; }
-    bool AutoplayStep(GameContext&) override {
-        calls.push_back("autoplay step");
-        return --autoplayMoves >= 0;
-    }
-    void RememberDealNumber(GameContext& ctx) override {
-        calls.push_back("remember " + ctx.state.Get(field::kDealNumber));
-    }
-    void AfterDeal(GameContext&) override { calls.push_back("after deal"); }
-
-    int Count(const std::string& call) const {
-        return static_cast<int>(std::count(calls.begin(), calls.end(), call));
-    }
-
-    test::SuitUpDealEngine judge;
-    std::vector<std::string> calls;
-    bool endsInWin = false;
-    bool autoplayOn = false;
-    int autoplayMoves = 0;
-};
 
 // The base of every foundation comes from the first card of the deal.
 std::map<int, int> BaseFromDealRules() {
@@ -71,6 +29,29 @@ std::map<int, int> BaseFromDealRules() {
     rules[rule::kStockCards] = 23;
     rules[rule::kNoSaveNoUndo] = 1;
     rules[rule::kAutoplayAvailable] = 0;
+    return rules;
+}
+
+// Laid out as Klondike is, with foundations that take any card when empty
+// and build up in suit: after any deal, autoplay has cards to play home.
+std::map<int, int> AutoplayRules() {
+    std::map<int, int> rules = KlondikeRules();
+    rules.insert({{rule::kHasStock, 1},
+                  {rule::kHasWaste, 1},
+                  {rule::kTableauFan, 1},
+                  {rule::kFoundationFan, 3},
+                  {rule::kStockGroupPlaced, 2},
+                  {rule::kStockArrangement, 4},
+                  {rule::kStockRow, 1},
+                  {rule::kFoundationArrangement, 7},
+                  {rule::kFoundationRow, 1},
+                  {rule::kTableauArrangement, 1},
+                  {rule::kTableauRow, 2},
+                  {rule::kFoundationMaxCards, 13}});
+    for (int f = 0; f < 4; ++f) {
+        rules[rule::kFoundationBase + f] = empty_pile::kAnyCard;
+        rules[rule::kFoundationDirection + f] = 1;  // up
+    }
     return rules;
 }
 
@@ -83,6 +64,7 @@ std::map<int, int> WideRules(int need) {
 class NewGameTest : public test::GamesFixture {
 protected:
     NewGameTest() {
+        std::filesystem::create_directories(dir / "DATA");
         ctx.state.Set(field::kConfigPath, "DATA\\CFG.DAT");
         ctx.state.Set(field::kPlayer, "Ann");
         ctx.state.Set(field::kCardSize, "B");
@@ -90,23 +72,46 @@ protected:
         ctx.state.Set(field::kBackCard, "011");
         ctx.state.Set(field::kConfirmQuitGame, "Y");
         ctx.state.Set(field::kDealAnimation, "N");
+        ctx.state.Set(field::kScoringScheme, "01");
         ctx.game.random.seed(20240601);
+        ctx.recorder = &recorder;
+        // As in the program, whose game selection offers the recent deals.
+        ctx.host.keepsRecentDeals = true;
         WriteGames({{5, 1, "Klondike"},
                     {5, 2, "Base From Deal"},
                     {5, 3, "Sixty Cards"},
                     {5, 4, "Wide"},
-                    {5, 5, "Wider"}},
+                    {5, 5, "Wider"},
+                    {5, 6, "Autoplay"}},
                    {KlondikeRules(),
                     BaseFromDealRules(),
                     {{rule::kDeckSize, 60}},
                     WideRules(1),
-                    WideRules(2)});
+                    WideRules(2),
+                    AutoplayRules()});
     }
 
     bool Start(int number, const std::string& name,
                const std::optional<std::string>& dealNumber = std::nullopt,
                const std::string& player = "Ann", bool persist = false) {
-        return StartGame(ctx, hooks, {number, name, player, persist, dealNumber});
+        return StartGame(ctx, play, {number, name, player, persist, dealNumber});
+    }
+
+    std::vector<std::string> RecentDeals() const {
+        return ReadRecentDeals(ConfigFilePath(ctx.state));
+    }
+
+    // The clock shows zero and runs, as it does right after a deal.
+    bool ClockStartedAfresh() const {
+        return ctx.flags[Flag::kClockRunning] && ui.ClockShown() == ClockText(0);
+    }
+
+    // The table was laid out for the game in the host's window.
+    bool PilesLaidOut() const {
+        const auto& laidOutFor = ctx.game.layoutMemo.inputs;
+        return laidOutFor && laidOutFor->window == ctx.host.tableWindow &&
+               laidOutFor->screen == ctx.host.screen &&
+               laidOutFor->rules[rule::kTableauCount] == ctx.rules[rule::kTableauCount];
     }
 
     std::string Pref(const char* key) {
@@ -124,7 +129,8 @@ protected:
         return cards;
     }
 
-    RecordingHooks hooks;
+    AutoplayPlayHooks play;
+    test::ResultLog recorder;
 };
 
 TEST_F(NewGameTest, StartingAGameDealsItAndKeepsItForTheNextStart) {
@@ -143,14 +149,12 @@ TEST_F(NewGameTest, StartingAGameDealsItAndKeepsItForTheNextStart) {
     EXPECT_EQ(Pref("Game_TreeNum"), "-30");
     EXPECT_EQ(ui.BusyDepth(), 0);
 
-    const std::vector<std::string> order = {"end game",
-                                            "layout",
-                                            "reset clock",
-                                            "starting score",
-                                            "remember " + ctx.state.Get(field::kDealNumber),
-                                            "start clock",
-                                            "after deal"};
-    EXPECT_EQ(hooks.calls, order);
+    // Nothing was in progress to end; the piles were laid out, the clock
+    // started from zero and the deal number remembered.
+    EXPECT_TRUE(recorder.results.empty());
+    EXPECT_TRUE(PilesLaidOut());
+    EXPECT_TRUE(ClockStartedAfresh());
+    EXPECT_EQ(RecentDeals().at(0), ctx.state.Get(field::kDealNumber));
     EXPECT_TRUE(ui.IsCommandGroupEnabled(CommandGroup::kGame));
     EXPECT_TRUE(ui.IsCommandGroupEnabled(CommandGroup::kAutoplay));
     EXPECT_TRUE(ui.IsCommandGroupEnabled(CommandGroup::kSaving));
@@ -169,7 +173,17 @@ TEST_F(NewGameTest, AGivenDealNumberIsDealtAsIs) {
     std::string stock;
     for (int i = 0; i < 24; ++i) stock += CardText(list[static_cast<std::size_t>(i)]);
     EXPECT_EQ(ctx.piles.mazzo[kStockIndex], stock);
-    EXPECT_EQ(hooks.Count("remember 42"), 1);
+    const std::vector<std::string> recent = RecentDeals();
+    EXPECT_EQ(std::count(recent.begin(), recent.end(), "42"), 1);
+    EXPECT_EQ(recent.at(0), "42");
+}
+
+// The command-line tools and the previews deal without touching the
+// player's recent deal numbers.
+TEST_F(NewGameTest, AHostThatKeepsNoRecentDealsLeavesThemAlone) {
+    ctx.host.keepsRecentDeals = false;
+    ASSERT_TRUE(Start(1, "Klondike", "42"));
+    EXPECT_TRUE(RecentDeals().empty());
 }
 
 TEST_F(NewGameTest, ARedealPutsBackTheBasesAndFillRulesInsteadOfReloading) {
@@ -182,7 +196,7 @@ TEST_F(NewGameTest, ARedealPutsBackTheBasesAndFillRulesInsteadOfReloading) {
     ctx.rules.Set(rule::kTableauEmpty + 27, 77);
     // ... but the rules are not read again.
     ctx.rules.Set(rule::kStockCards, 10);
-    ASSERT_TRUE(NewDeal(ctx, hooks, {.dealNumber = "1"}));
+    ASSERT_TRUE(NewDeal(ctx, play, {.dealNumber = "1"}));
     const int secondBase = RankOf(BottomCard(ctx.piles.dest[0]));
     ASSERT_NE(secondBase, firstBase);
     for (int f = 0; f < 16; ++f) EXPECT_EQ(ctx.rules[rule::kFoundationBase + f], secondBase) << f;
@@ -229,7 +243,7 @@ TEST_F(NewGameTest, CancellingLeavesTheRunningGameAlone) {
     ASSERT_TRUE(Start(1, "Klondike"));
     const PileLists before = ctx.piles;
     const std::string deal = ctx.state.Get(field::kDealNumber);
-    hooks.calls.clear();
+    const std::vector<std::string> recent = RecentDeals();
     ui.QueueAnswer(false);
     EXPECT_FALSE(Start(2, "Base From Deal"));
     EXPECT_TRUE(Logged("confirm: Quit this game?"));
@@ -237,7 +251,10 @@ TEST_F(NewGameTest, CancellingLeavesTheRunningGameAlone) {
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0001");
     EXPECT_EQ(ctx.state.Get(field::kDealNumber), deal);
     EXPECT_TRUE(ctx.flags[Flag::kGameInProgress]);
-    EXPECT_TRUE(hooks.calls.empty());
+    // Neither ended nor recorded, the clock going on, no deal remembered.
+    EXPECT_TRUE(recorder.results.empty());
+    EXPECT_TRUE(ctx.flags[Flag::kClockRunning]);
+    EXPECT_EQ(RecentDeals(), recent);
     EXPECT_EQ(ui.BusyDepth(), 0);
 }
 
@@ -246,22 +263,25 @@ TEST_F(NewGameTest, TheSameGameForTheSamePlayerStillAsks) {
     ui.ClearLog();
     ui.QueueAnswer(true);
     const std::string deal = ctx.state.Get(field::kDealNumber);
+    // Kept only while the rules are not loaded again.
+    ctx.rules.Set(rule::kStockCards, 10);
     ASSERT_TRUE(Start(1, "Klondike"));
     EXPECT_TRUE(Logged("confirm: Quit this game?"));
     EXPECT_NE(ctx.state.Get(field::kDealNumber), deal);
-    EXPECT_EQ(hooks.Count("end game"), 2);
-    EXPECT_EQ(hooks.Count("layout"), 1);  // the rules were not loaded again
+    EXPECT_EQ(recorder.results, std::vector<std::string>{"0001 Ann lost 0"});
+    EXPECT_EQ(CardCount(ctx.piles.mazzo[kStockIndex]), 10);  // the rules were not loaded again
 }
 
 TEST_F(NewGameTest, AGameThatEndsInAWinHandsOverToTheWonSequence) {
     ASSERT_TRUE(Start(1, "Klondike"));
     const PileLists before = ctx.piles;
-    hooks.endsInWin = true;
-    ui.QueueAnswer(true);
+    const std::string score = ctx.state.Get(field::kScore);
+    ctx.flags[Flag::kGameWon] = true;
     EXPECT_TRUE(Start(2, "Base From Deal"));
+    EXPECT_TRUE(Logged("game won dialog"));
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0001");
     EXPECT_EQ(ctx.piles.fila, before.fila);
-    EXPECT_EQ(hooks.Count("starting score"), 1);
+    EXPECT_EQ(ctx.state.Get(field::kScore), score);  // nothing dealt afresh
 }
 
 TEST_F(NewGameTest, AGameThatCannotBeLoadedOrDealtLeavesNoCurrentGame) {
@@ -375,14 +395,14 @@ TEST_F(NewGameTest, ARestartKeepsThePilesAndTheUndoSide) {
     ctx.history.undo.log = "001,";
     ctx.history.redo.log = "002,";
     ctx.flags[Flag::kClockRunning] = false;
-    hooks.calls.clear();
-    ASSERT_TRUE(NewDeal(ctx, hooks, {.deal = false}));
+    ctx.state.Set(field::kScore, "-37");
+    ASSERT_TRUE(NewDeal(ctx, play, {.deal = false}));
     EXPECT_EQ(ctx.piles.fila, dealt.fila);
     EXPECT_EQ(ctx.history.undo.log, "001,");
     EXPECT_EQ(ctx.history.redo.log, "");
     EXPECT_TRUE(ctx.flags[Flag::kGameInProgress]);
-    EXPECT_EQ(hooks.Count("starting score"), 0);
-    EXPECT_EQ(hooks.Count("start clock"), 1);
+    EXPECT_EQ(ctx.state.Get(field::kScore), "-37");  // no score of a new table
+    EXPECT_TRUE(ClockStartedAfresh());
 }
 
 TEST_F(NewGameTest, ANewDealEmptiesTheHistoryAndTheUndoMarks) {
@@ -393,7 +413,7 @@ TEST_F(NewGameTest, ANewDealEmptiesTheHistoryAndTheUndoMarks) {
     ctx.game.dealCounter = 4;
     ctx.game.fillCounter = 2;
     ctx.game.passNumber = 3;
-    ASSERT_TRUE(NewDeal(ctx, hooks, {}));
+    ASSERT_TRUE(NewDeal(ctx, play, {}));
     EXPECT_TRUE(ctx.history.undo.IsEmpty());
     EXPECT_EQ(ctx.history.undo.log, "");
     EXPECT_EQ(ctx.state.Get(field::kUndoTaken), "0");
@@ -426,7 +446,7 @@ TEST_F(NewGameTest, TheDealIsDrawnAsTheOptionsSay) {
         ctx.state.Set(field::kRandomCard, c.randomCard);
         ui.ClearLog();
         ASSERT_TRUE(
-            NewDeal(ctx, hooks, {.deal = true, .animate = c.animate, .noRepaint = c.noRepaint}));
+            NewDeal(ctx, play, {.deal = true, .animate = c.animate, .noRepaint = c.noRepaint}));
         std::vector<std::string> drawn;
         for (const std::string& entry : ui.Log())
             if (entry == "paint background" || entry == "animate deal" ||
@@ -438,11 +458,14 @@ TEST_F(NewGameTest, TheDealIsDrawnAsTheOptionsSay) {
 }
 
 TEST_F(NewGameTest, AutoplayRunsAfterAPauseWhileItFindsMoves) {
-    hooks.autoplayOn = true;
-    hooks.autoplayMoves = 3;
+    ctx.game.autoplaySwitch = true;
     const std::uint64_t before = ui.TickCount();
-    ASSERT_TRUE(Start(1, "Klondike"));
-    EXPECT_EQ(hooks.Count("autoplay step"), 4);
+    ASSERT_TRUE(Start(6, "Autoplay"));
+    int home = 0;
+    for (const std::string& pile : ctx.piles.dest) home += CardCount(pile);
+    EXPECT_GT(home, 0);
+    // It went on until no card could go home any more.
+    EXPECT_FALSE(AutoplayPass(ctx, play));
     EXPECT_GE(ui.TickCount() - before, 800u);
 }
 
@@ -471,7 +494,7 @@ TEST_F(NewGameTest, TheRandomGameCommandDrawsANamedCatalogGame) {
                {KlondikeRules(), BaseFromDealRules(), WideRules(1)});
     for (int round = 0; round < 6; ++round) {
         ui.QueueAnswer(true);
-        ASSERT_TRUE(StartRandomGame(ctx, hooks));
+        ASSERT_TRUE(StartRandomGame(ctx, play));
         EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0001");
         EXPECT_EQ(ctx.state.Get(field::kGameName), "Klondike");
     }
@@ -481,17 +504,21 @@ TEST_F(NewGameTest, TheRandomGameCommandDrawsANamedCatalogGame) {
 
 TEST_F(NewGameTest, TheRandomGameCommandWithoutGamesOnlyBeeps) {
     ctx.game.catalog.clear();
-    EXPECT_FALSE(StartRandomGame(ctx, hooks));
+    EXPECT_FALSE(StartRandomGame(ctx, play));
     EXPECT_TRUE(Logged("beep"));
-    EXPECT_TRUE(hooks.calls.empty());
+    EXPECT_TRUE(recorder.results.empty());
+    EXPECT_TRUE(RecentDeals().empty());
+    EXPECT_FALSE(ctx.flags[Flag::kClockRunning]);
 }
 
 TEST_F(NewGameTest, ClearingTheCurrentGame) {
     ASSERT_TRUE(Start(1, "Klondike"));
-    hooks.calls.clear();
     ui.ClearLog();
-    ClearCurrentGame(ctx, hooks);
-    EXPECT_EQ(hooks.calls, (std::vector<std::string>{"end game", "reset clock"}));
+    ClearCurrentGame(ctx);
+    // The game was ended and recorded, the clock stopped at zero.
+    EXPECT_EQ(recorder.results, std::vector<std::string>{"0001 Ann lost 0"});
+    EXPECT_FALSE(ctx.flags[Flag::kClockRunning]);
+    EXPECT_EQ(ui.ClockShown(), ClockText(0));
     EXPECT_FALSE(ctx.flags[Flag::kGameInProgress]);
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "-001");
     EXPECT_EQ(ctx.state.Get(field::kGameName), "");
@@ -510,12 +537,12 @@ TEST_F(NewGameTest, AGameOpenedOnAnEmptyTableEnablesTheGameCommands) {
         SCOPED_TRACE(game);
         ctx.flags[Flag::kGameInProgress] = false;
         ASSERT_TRUE(Start(game, game == 1 ? "Klondike" : "Base From Deal"));
-        ClearCurrentGame(ctx, hooks);
+        ClearCurrentGame(ctx);
         ASSERT_FALSE(ui.IsCommandGroupEnabled(CommandGroup::kGame));
         // As opening a file does: the piles laid, then the deal started on them.
         ctx.state.SetZeroPadded(field::kGameNumber, game);
-        ASSERT_TRUE(PrepareGame(ctx, hooks));
-        ASSERT_TRUE(NewDeal(ctx, hooks, {.deal = false, .animate = false}));
+        ASSERT_TRUE(PrepareGame(ctx));
+        ASSERT_TRUE(NewDeal(ctx, play, {.deal = false, .animate = false}));
         EXPECT_TRUE(ui.IsCommandGroupEnabled(CommandGroup::kGame));
         // "Base From Deal" can be neither saved nor autoplayed.
         EXPECT_EQ(ui.IsCommandGroupEnabled(CommandGroup::kSaving), game == 1);

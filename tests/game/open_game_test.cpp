@@ -32,7 +32,7 @@ protected:
 
     bool OpenChosen(const std::filesystem::path& file) {
         ui.QueueFileName(file);
-        return OpenGame(ctx, hooks, OpenMode::kChooseFile);
+        return OpenGame(ctx, play, OpenMode::kChooseFile);
     }
 };
 
@@ -140,7 +140,7 @@ TEST_F(OpenGameTest, DecliningToQuitOrCancellingTheDialogChangesNothing) {
     ui.QueueAnswer(false);
     EXPECT_FALSE(OpenChosen(file));
     EXPECT_TRUE(Logged("confirm: Quit this game?"));
-    EXPECT_FALSE(OpenGame(ctx, hooks, OpenMode::kChooseFile));  // the dialog cancelled
+    EXPECT_FALSE(OpenGame(ctx, play, OpenMode::kChooseFile));  // the dialog cancelled
     EXPECT_EQ(ctx.state.Get(field::kGameNumber), "0002");
     EXPECT_TRUE(recorder.results.empty());
 }
@@ -151,7 +151,7 @@ TEST_F(OpenGameTest, NothingOpensWhileAWinningAnimationRuns) {
     ui.ClearLog();
     for (OpenMode mode :
          {OpenMode::kChooseFile, OpenMode::kRestart, OpenMode::kHeldGame, OpenMode::kDemoRestart})
-        EXPECT_FALSE(OpenGame(ctx, hooks, mode, dir / "none.gam"));
+        EXPECT_FALSE(OpenGame(ctx, play, mode, dir / "none.gam"));
     EXPECT_TRUE(ui.Log().empty());
 }
 
@@ -210,12 +210,12 @@ TEST_F(RestartTest, RestartPutsBackTheFirstPositionWithClockAndPassAtTheirStart)
     const std::string question =
         "confirm: Restart this game?\rGame number: " + ctx.state.Get(field::kDealNumber);
 
-    EXPECT_FALSE(OpenGame(ctx, hooks, OpenMode::kRestart));  // the question declined
+    EXPECT_FALSE(OpenGame(ctx, play, OpenMode::kRestart));  // the question declined
     EXPECT_TRUE(Logged(question));
     EXPECT_NE(TakeSnapshot(ctx), dealt);
 
     ui.QueueAnswer(true);
-    ASSERT_TRUE(OpenGame(ctx, hooks, OpenMode::kRestart));
+    ASSERT_TRUE(OpenGame(ctx, play, OpenMode::kRestart));
     EXPECT_EQ(TakeSnapshot(ctx), dealt);
     EXPECT_TRUE(ctx.history.undo.IsEmpty());
     EXPECT_EQ(ctx.game.passNumber, 1);
@@ -232,7 +232,7 @@ TEST_F(RestartTest, RestartWithoutMovesKeepsThePilesAndStillResetsClockAndPass) 
     ctx.game.passNumber = 2;
     Play(30);
     ui.QueueAnswer(true);
-    ASSERT_TRUE(OpenGame(ctx, hooks, OpenMode::kRestart));
+    ASSERT_TRUE(OpenGame(ctx, play, OpenMode::kRestart));
     EXPECT_EQ(TakeSnapshot(ctx), dealt);
     EXPECT_EQ(ctx.game.passNumber, 1);
     EXPECT_EQ(ui.ClockShown(), "0:00:00");
@@ -243,13 +243,13 @@ TEST_F(RestartTest, AFinishedGameRestartsWithoutAQuestionAndTheEmptyTableBeeps) 
     MoveToFoundation(0);
     EndGame(ctx);
     ui.ClearLog();
-    ASSERT_TRUE(OpenGame(ctx, hooks, OpenMode::kRestart));
+    ASSERT_TRUE(OpenGame(ctx, play, OpenMode::kRestart));
     EXPECT_EQ(CountLogged("confirm:"), 0);
     EXPECT_EQ(recorder.results.size(), 1u) << "the ended game is not recorded twice";
 
-    ClearCurrentGame(ctx, hooks);
+    ClearCurrentGame(ctx);
     ui.ClearLog();
-    EXPECT_FALSE(OpenGame(ctx, hooks, OpenMode::kRestart));
+    EXPECT_FALSE(OpenGame(ctx, play, OpenMode::kRestart));
     EXPECT_TRUE(Logged("beep"));
 }
 

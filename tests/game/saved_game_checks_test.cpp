@@ -29,7 +29,7 @@ protected:
     }
     bool Open(const std::filesystem::path& file) {
         game.ui.QueueFileName(file);
-        return OpenGame(game.ctx, game.hooks, OpenMode::kChooseFile);
+        return OpenGame(game.ctx, game.play, OpenMode::kChooseFile);
     }
 
     test::TempDir dir;

@@ -1,6 +1,5 @@
-// A program directory with two small games, a player, and a stand-in for
-// the layers above the model, for the tests of saving, opening, holding,
-// restarting and customizing games.
+// A program directory with two small games and a player, for the tests of
+// saving, opening, holding, restarting and customizing games.
 #pragma once
 
 #include <algorithm>
@@ -13,34 +12,12 @@
 #include "engine/move_log.h"
 #include "game/new_game.h"
 #include "model/config_file.h"
-#include "model/deal_test_engine.h"
 #include "model/games_test_fixture.h"
 #include "model/position_snapshot.h"
 #include "model/rule_index.h"
 #include "records/game_statistics.h"
 
 namespace vis::test {
-
-// The end of a game, the clock and the deal as the program runs them; the
-// layout, autoplay and favourites left out.
-class TestGameHooks : public NewGameHooks {
-public:
-    bool CanPlayToFoundation(const GameContext& ctx, CardNumber card, int foundation) override {
-        return judge.CanPlayToFoundation(ctx, card, foundation);
-    }
-    void ScoreFoundationMove(GameContext& ctx) override { judge.ScoreFoundationMove(ctx); }
-    void ComputeStartingScore(GameContext& ctx) override { judge.ComputeStartingScore(ctx); }
-    bool EndRunningGame(GameContext& ctx) override { return EndGame(ctx); }
-    void ResetClock(GameContext& ctx) override { vis::ResetClock(ctx); }
-    void StartClock(GameContext& ctx) override { vis::StartClock(ctx); }
-    void ComputeLayout(GameContext&) override {}
-    bool IsAutoplayOn(const GameContext&) override { return false; }
-    bool AutoplayStep(GameContext&) override { return false; }
-    void RememberDealNumber(GameContext&) override {}
-    void AfterDeal(GameContext&) override {}
-
-    SuitUpDealEngine judge;
-};
 
 // Every finished game handed to the records.
 class ResultLog : public GameRecorder {
@@ -89,7 +66,7 @@ protected:
 
     bool Start(int game, const std::string& player = "Ann") {
         return StartGame(
-            ctx, hooks,
+            ctx, play,
             {.number = game, .name = GameName(ctx, game), .player = player, .persist = false});
     }
 
@@ -137,7 +114,7 @@ protected:
         return ReadPref(ConfigFilePath(ctx.state), "Preference", key, "-");
     }
 
-    TestGameHooks hooks;
+    DefaultPlayHooks play;
     ResultLog recorder;
 };
 

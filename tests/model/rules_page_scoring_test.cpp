@@ -4,7 +4,6 @@
 
 #include <regex>
 
-#include "engine/engine_hooks.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/rule_index.h"
@@ -23,7 +22,7 @@ protected:
         // deal left behind without a question.
         ctx.state.Set(field::kScoringScheme, "01");
         ctx.flags[Flag::kGameInProgress] = false;
-        ASSERT_TRUE(StartGame(ctx, hooks,
+        ASSERT_TRUE(StartGame(ctx, play,
                               {.number = game,
                                .name = GameName(ctx, game),
                                .player = "",
@@ -37,7 +36,6 @@ protected:
     }
 
     DefaultPlayHooks play;
-    EngineHooks hooks{play};
 };
 
 // The number after "starts from" in the page's scoring paragraph.

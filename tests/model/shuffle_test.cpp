@@ -175,22 +175,20 @@ TEST(ShuffleTest, DeckSizesThatCannotBeShuffledShowTheErrorAndDealNothing) {
         HeadlessUi ui;
         GameContext ctx(ui);
         ctx.rules.Set(rule::kDeckSize, size);
-        ctx.state.Set(field::kDealNumber, "1");
         std::vector<CardNumber> list = {7};
-        EXPECT_FALSE(fnGameNumberCardsArray(ctx, list)) << size;
+        EXPECT_FALSE(fnGameNumberCardsArray(ctx, "1", list)) << size;
         EXPECT_TRUE(list.empty()) << size;
         EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Error 01 - fnGameNumberCardsArray"})
             << size;
     }
 }
 
-TEST(ShuffleTest, TheContextDealsByItsDealNumberField) {
+TEST(ShuffleTest, TheContextDealsByTheDealNumberGiven) {
     HeadlessUi ui;
     GameContext ctx(ui);
     ctx.rules.Set(rule::kDeckSize, 52);
-    ctx.state.Set(field::kDealNumber, "1");
     std::vector<CardNumber> list;
-    ASSERT_TRUE(fnGameNumberCardsArray(ctx, list));
+    ASSERT_TRUE(fnGameNumberCardsArray(ctx, "1", list));
     EXPECT_EQ(list, ShuffleDeck(ctx.rules, "1"));
     EXPECT_TRUE(ui.Messages().empty());
 }

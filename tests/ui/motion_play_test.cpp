@@ -6,7 +6,6 @@
 
 #include <filesystem>
 
-#include "engine/engine_hooks.h"
 #include "engine/move_rules.h"
 #include "engine/pointer_events.h"
 #include "game/new_game.h"
@@ -89,9 +88,10 @@ protected:
         motion = std::make_unique<TableMotion>(ctx, *painter);
         ui.painter = painter.get();
         ui.motion = motion.get();
-        hooks.SetWindow(kPaintWindow, kPaintScreen);
+        ctx.host.tableWindow = kPaintWindow;
+        ctx.host.screen = kPaintScreen;
         // A deal with an Ace on top of a tableau pile.
-        ASSERT_TRUE(StartGame(ctx, hooks,
+        ASSERT_TRUE(StartGame(ctx, play,
                               {.number = kKlondike,
                                .name = GameName(ctx, kKlondike),
                                .player = "Player",
@@ -134,7 +134,6 @@ protected:
     PaintingUi ui;
     GameContext ctx{ui};
     DefaultPlayHooks play;
-    EngineHooks hooks{play};
     std::unique_ptr<TablePainter> painter;
     std::unique_ptr<TableMotion> motion;
 };

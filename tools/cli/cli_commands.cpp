@@ -5,7 +5,7 @@
 #include <iostream>
 #include <optional>
 
-#include "engine/engine_hooks.h"
+#include "engine/play_hooks.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/games_file.h"
@@ -49,7 +49,7 @@ int RunGames(CliSession& session, const Arguments& args) {
     return 0;
 }
 
-bool DealGame(CliSession& session, NewGameHooks& hooks, const std::string& gameText,
+bool DealGame(CliSession& session, PlayHooks& play, const std::string& gameText,
               const std::string& dealText) {
     // As the program does at its start: a file cut short is refused whole.
     if (const auto problem = GamesFileProblem(GamesFilePath(session.ctx.state))) {
@@ -67,7 +67,7 @@ bool DealGame(CliSession& session, NewGameHooks& hooks, const std::string& gameT
                   << kMaxDealNumberLength << ")\n";
         return false;
     }
-    return StartGame(session.ctx, hooks,
+    return StartGame(session.ctx, play,
                      {.number = *game,
                       .name = GameName(session.ctx, *game),
                       .player = session.ctx.state.Get(field::kPlayer),
@@ -86,8 +86,7 @@ int RunDeal(CliSession& session, const Arguments& args) {
         return 2;
     }
     DefaultPlayHooks play;
-    EngineHooks hooks(play);
-    if (!DealGame(session, hooks, args[0], args[1])) return 1;
+    if (!DealGame(session, play, args[0], args[1])) return 1;
     PrintPosition(session.ctx);
     return 0;
 }

@@ -31,7 +31,7 @@ int RunSolveStats(CliSession& session, const Arguments& args);
 
 // Loads the catalog and deals game `gameText` with deal number `dealText`;
 // false, with the reason on standard error, when it cannot.
-bool DealGame(CliSession& session, NewGameHooks& hooks, const std::string& gameText,
+bool DealGame(CliSession& session, PlayHooks& play, const std::string& gameText,
               const std::string& dealText);
 // The 55 snapshot lines of the table and "score N".
 void PrintPosition(const GameContext& ctx);

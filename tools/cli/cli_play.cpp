@@ -6,7 +6,6 @@
 #include "cli_history.h"
 #include "engine/autoplay.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/play_commands.h"
 #include "model/position_snapshot.h"
 #include "model/program_paths.h"
@@ -74,9 +73,7 @@ int RunPlay(CliSession& session, const Arguments& args) {
     ctx.game.autoplaySwitch = autoplay;
 
     AutoplayPlayHooks play;
-    EngineHooks hooks(play);
-    hooks.SetAutoplayPass([&play](GameContext& c) { return AutoplayPass(c, play); });
-    if (!DealGame(session, hooks, positional[0], positional[1])) return 1;
+    if (!DealGame(session, play, positional[0], positional[1])) return 1;
 
     std::string line;
     while (std::getline(std::cin, line)) {

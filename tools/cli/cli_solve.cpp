@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "cli_commands.h"
-#include "engine/engine_hooks.h"
+#include "engine/play_hooks.h"
 #include "engine/play_commands.h"
 #include "model/text.h"
 #include "solver/solver.h"
@@ -62,9 +62,8 @@ bool ReadOptions(const Arguments& args, std::size_t first,
 SolveResult SolveDeal(CliSession& session, const std::string& game, const std::string& deal,
                       long long maxPositions, bool& dealt, std::vector<double>& seconds) {
     DefaultPlayHooks play;
-    EngineHooks hooks(play);
     session.ctx.game.autoplaySwitch = false;
-    dealt = DealGame(session, hooks, game, deal);
+    dealt = DealGame(session, play, game, deal);
     if (!dealt) return {};
     const auto start = std::chrono::steady_clock::now();
     SolveResult result = Solve(session.ctx, {.maxPositions = maxPositions});

@@ -3,7 +3,7 @@
 #include <iostream>
 
 #include "cli/cli_commands.h"
-#include "engine/engine_hooks.h"
+#include "engine/play_hooks.h"
 #include "media/resource_library.h"
 #include "view/geometry/card_size.h"
 #include "view/geometry/scroll_bar.h"
@@ -48,10 +48,10 @@ std::optional<QImage> RenderTable(const RenderRequest& request, const TableInspe
     ApplyCardSize(ctx);
 
     const TableWindow window = WindowFor(request.size);
+    ctx.host.tableWindow = window;
+    ctx.host.screen = screen;
     DefaultPlayHooks play;
-    EngineHooks hooks(play);
-    hooks.SetWindow(window, screen);
-    if (!cli::DealGame(session, hooks, request.game, request.deal)) return std::nullopt;
+    if (!cli::DealGame(session, play, request.game, request.deal)) return std::nullopt;
 
     TablePainter painter(ctx, library);
     const ScreenSize pictureSize = PlainBackBitmapSize(screen);

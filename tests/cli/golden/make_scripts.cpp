@@ -14,7 +14,6 @@
 #include "cli_history.h"
 #include "engine/autoplay.h"
 #include "engine/autoplay_hooks.h"
-#include "engine/engine_hooks.h"
 #include "engine/move_log.h"
 #include "engine/play_commands.h"
 
@@ -65,9 +64,7 @@ int main(int argc, char* argv[]) {
     if (ctx.state.Get(field::kPlayer).empty()) ctx.state.Set(field::kPlayer, "Player");
     ctx.game.autoplaySwitch = autoplay;
     AutoplayPlayHooks play;
-    EngineHooks hooks(play);
-    hooks.SetAutoplayPass([&play](GameContext& c) { return AutoplayPass(c, play); });
-    if (!cli::DealGame(session, hooks, argv[2], argv[3])) return 1;
+    if (!cli::DealGame(session, play, argv[2], argv[3])) return 1;
 
     std::mt19937 random(static_cast<unsigned>(std::stoul(argv[4])));
     const int steps = std::stoi(argv[5]);

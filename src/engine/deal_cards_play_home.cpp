@@ -1,9 +1,10 @@
-#include "model/deal_cards_play_home.h"
+#include "engine/deal_cards_play_home.h"
 
 #include <algorithm>
 
-#include "model/deal_cards.h"
-#include "model/deal_cards_list.h"
+#include "engine/deal_cards_list.h"
+#include "engine/move_rules.h"
+#include "engine/scoring.h"
 #include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
@@ -49,12 +50,12 @@ FoundationRange FoundationsForWalk(const GameContext& ctx, int pile, int inner) 
 
 // Moves the tableau card at `depth` to the first foundation of the range
 // that accepts it. True when it went.
-bool TryHome(GameContext& ctx, DealEngine& engine, int pile, int depth, FoundationRange range) {
+bool TryHome(GameContext& ctx, int pile, int depth, FoundationRange range) {
     std::string& text = ctx.piles.fila[static_cast<std::size_t>(pile)];
     const CardNumber card = CardAt(text, depth);
     if (card <= 0) return false;
     for (int f = range.first; f < range.end; ++f) {
-        if (!engine.CanPlayToFoundation(ctx, card, f)) continue;
+        if (!CanPlayToFoundation(ctx, card, f)) continue;
         RemoveCardAt(text, depth);
         AppendCard(ctx.piles, ctx.deck, {PileList::Dest, f}, card, kFaceUp);
         return true;
@@ -62,9 +63,9 @@ bool TryHome(GameContext& ctx, DealEngine& engine, int pile, int depth, Foundati
     return false;
 }
 
-bool TryHomeInWalk(GameContext& ctx, DealEngine& engine, int pile, int depth, int inner) {
-    if (!TryHome(ctx, engine, pile, depth, FoundationsForWalk(ctx, pile, inner))) return false;
-    engine.ScoreFoundationMove(ctx);
+bool TryHomeInWalk(GameContext& ctx, int pile, int depth, int inner) {
+    if (!TryHome(ctx, pile, depth, FoundationsForWalk(ctx, pile, inner))) return false;
+    AddDealScore(ctx, 1);
     return true;
 }
 
@@ -80,7 +81,7 @@ CardNumber TakeReplacementCard(GameContext& ctx) {
 
 }  // namespace
 
-void PlayHomeWalk(GameContext& ctx, DealEngine& engine) {
+void PlayHomeWalk(GameContext& ctx) {
     const int piles = UsedTableauPiles(ctx);
     const int height = HighestTableauPile(ctx);
     // After a move the inner loop steps back, so that the card that took the
@@ -88,23 +89,22 @@ void PlayHomeWalk(GameContext& ctx, DealEngine& engine) {
     if (ctx.rules[rule::kPlayHomeOrder] != 0) {
         for (int pile = 0; pile < piles; ++pile)
             for (int depth = 0; depth < height; ++depth)
-                if (TryHomeInWalk(ctx, engine, pile, depth, depth)) --depth;
+                if (TryHomeInWalk(ctx, pile, depth, depth)) --depth;
     } else {
         for (int depth = 0; depth < height; ++depth)
             for (int pile = 0; pile < piles; ++pile)
-                if (TryHomeInWalk(ctx, engine, pile, depth, pile)) --pile;
+                if (TryHomeInWalk(ctx, pile, depth, pile)) --pile;
     }
 }
 
-void ReplaceTableauAces(GameContext& ctx, DealEngine& engine) {
+void ReplaceTableauAces(GameContext& ctx) {
     const int piles = UsedTableauPiles(ctx);
     const FoundationRange all{0, UsedFoundations(ctx)};
     const int height = HighestTableauPile(ctx);
     for (int depth = 0; depth <= height; ++depth) {
         for (int pile = 0; pile < piles; ++pile) {
             const CardNumber card = CardAt(ctx.piles.fila[static_cast<std::size_t>(pile)], depth);
-            if (card <= 0 || RankOf(card) != kAce || !TryHome(ctx, engine, pile, depth, all))
-                continue;
+            if (card <= 0 || RankOf(card) != kAce || !TryHome(ctx, pile, depth, all)) continue;
             const CardNumber replacement = TakeReplacementCard(ctx);
             if (replacement > 0)
                 AppendCard(ctx.piles, ctx.deck, {PileList::Fila, pile}, replacement, kFaceUp);
@@ -113,11 +113,10 @@ void ReplaceTableauAces(GameContext& ctx, DealEngine& engine) {
     }
 }
 
-void SendBottomCardsHome(GameContext& ctx, DealEngine& engine) {
+void SendBottomCardsHome(GameContext& ctx) {
     const int piles = std::min(UsedTableauPiles(ctx), UsedFoundations(ctx));
     for (int k = 0; k < piles; ++k)
-        if (!ctx.piles.fila[static_cast<std::size_t>(k)].empty())
-            TryHome(ctx, engine, k, 0, {k, k + 1});
+        if (!ctx.piles.fila[static_cast<std::size_t>(k)].empty()) TryHome(ctx, k, 0, {k, k + 1});
 }
 
 }  // namespace vis

@@ -1,10 +1,10 @@
-#include "model/deal_cards_arrangements.h"
+#include "engine/deal_cards_arrangements.h"
 
 #include <algorithm>
 #include <array>
 #include <optional>
 
-#include "model/deal_cards_play_home.h"
+#include "engine/deal_cards_play_home.h"
 #include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
@@ -187,10 +187,10 @@ void EmptyPileOfHighestCard(GameContext& ctx) {
 // Arrangement 10: one pile among all but the last is emptied. The deal
 // number chooses it, so that a game and a deal number always give the same
 // table.
-void EmptyPileChosenByDeal(GameContext& ctx) {
+void EmptyPileChosenByDeal(GameContext& ctx, std::string_view dealNumber) {
     const int candidates = UsedTableauPiles(ctx) - 1;
     if (candidates < 1) return;
-    const std::int64_t deal = DealValue(ctx.state.Get(field::kDealNumber));
+    const std::int64_t deal = DealValue(dealNumber);
     TableauPile(ctx, static_cast<int>(deal % candidates)).clear();
 }
 
@@ -239,7 +239,7 @@ void ReduceDeck(const GameRules& rules, DealList& list) {
     }
 }
 
-void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list) {
+void ApplyFinalArrangement(GameContext& ctx, DealList& list, std::string_view dealNumber) {
     switch (ctx.rules[rule::kDealArrangement]) {
         case deal_arrangement::kKingsToStock:
             SwapKingsForStockCards(ctx);
@@ -250,7 +250,7 @@ void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list)
                              ctx.rules[rule::kDealArrangement] == deal_arrangement::kRowsFromKings
                                  ? kKing
                                  : kQueen);
-            PlayHomeWalk(ctx, engine);
+            PlayHomeWalk(ctx);
             return;
         case deal_arrangement::kDistinctRanksPerPile:
             SpreadRanksOverPiles(ctx);
@@ -262,7 +262,7 @@ void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list)
             DealByRank(ctx, list, 1);
             return;
         case deal_arrangement::kBottomCardsHome:
-            SendBottomCardsHome(ctx, engine);
+            SendBottomCardsHome(ctx);
             return;
         case deal_arrangement::kAcesLeave:
             ReplaceRankWithGaps(ctx, kAce);
@@ -271,7 +271,7 @@ void ApplyFinalArrangement(GameContext& ctx, DealEngine& engine, DealList& list)
             EmptyPileOfHighestCard(ctx);
             return;
         case deal_arrangement::kOnePileEmptied:
-            EmptyPileChosenByDeal(ctx);
+            EmptyPileChosenByDeal(ctx, dealNumber);
             return;
         case deal_arrangement::kFoundationsFromList:
             FoundationsFromList(ctx, list);

@@ -1,7 +1,7 @@
 // The two game families whose deal goes on after the cards are laid out.
 #pragma once
 
-#include "model/deal_cards_list.h"
+#include "engine/deal_cards_list.h"
 
 namespace vis {
 

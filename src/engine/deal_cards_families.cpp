@@ -1,4 +1,4 @@
-#include "model/deal_cards_families.h"
+#include "engine/deal_cards_families.h"
 
 #include "model/game_context.h"
 

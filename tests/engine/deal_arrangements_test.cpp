@@ -1,11 +1,11 @@
-#include "model/deal_cards_arrangements.h"
+#include "engine/deal_cards_arrangements.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "model/deal_test_engine.h"
+#include "engine/deal_test_rules.h"
 #include "model/headless_ui.h"
 
 namespace vis {
@@ -15,7 +15,7 @@ class ArrangementTest : public ::testing::Test {
 protected:
     void Arrange(int code) {
         ctx.rules.Set(rule::kDealArrangement, code);
-        ApplyFinalArrangement(ctx, engine, list);
+        ApplyFinalArrangement(ctx, list, ctx.state.Get(field::kDealNumber));
     }
     void Reduce(int code, int tableauPiles) {
         ctx.rules.Set(rule::kDealArrangement, code);
@@ -30,9 +30,10 @@ protected:
     std::string& Foundation(int i) { return ctx.piles.dest[static_cast<std::size_t>(i)]; }
     std::string& Stock() { return ctx.piles.mazzo[kStockIndex]; }
 
+    ArrangementTest() { test::UseSuitUpFoundations(ctx); }
+
     HeadlessUi ui;
     GameContext ctx{ui};
-    test::SuitUpDealEngine engine;
     DealList list{{}};
 };
 

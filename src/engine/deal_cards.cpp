@@ -1,11 +1,12 @@
-#include "model/deal_cards.h"
+#include "engine/deal_cards.h"
 
 #include <optional>
 
-#include "model/deal_cards_arrangements.h"
-#include "model/deal_cards_families.h"
-#include "model/deal_cards_list.h"
-#include "model/deal_cards_play_home.h"
+#include "engine/deal_cards_arrangements.h"
+#include "engine/deal_cards_families.h"
+#include "engine/deal_cards_list.h"
+#include "engine/deal_cards_play_home.h"
+#include "engine/scoring.h"
 #include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
@@ -208,15 +209,15 @@ void ResolveFillBelowFirstBase(GameRules& rules) {
             rules.Set(rule::kTableauEmpty + k, RankBelow(rules[rule::kFoundationBase]));
 }
 
-void RunPostDealMoves(GameContext& ctx, DealEngine& engine) {
+void RunPostDealMoves(GameContext& ctx) {
     switch (ctx.rules[rule::kFoundationStart]) {
         case foundation_start::kAcesHomeAll:
         case foundation_start::kAcesHomeOwnPile:
         case foundation_start::kKingsAndAcesHome:
-            PlayHomeWalk(ctx, engine);
+            PlayHomeWalk(ctx);
             return;
         case foundation_start::kAcesFromTableau:
-            ReplaceTableauAces(ctx, engine);
+            ReplaceTableauAces(ctx);
             return;
         default:
             return;
@@ -239,9 +240,9 @@ void MoveKingsToBottom(GameContext& ctx) {
 
 }  // namespace
 
-bool DealCards(GameContext& ctx, DealEngine& engine) {
+bool DealCards(GameContext& ctx, std::string_view dealNumber) {
     std::vector<CardNumber> shuffled;
-    if (!fnGameNumberCardsArray(ctx, shuffled)) return false;
+    if (!fnGameNumberCardsArray(ctx, dealNumber, shuffled)) return false;
     DealList list(std::move(shuffled));
 
     ReduceDeck(ctx.rules, list);
@@ -256,12 +257,12 @@ bool DealCards(GameContext& ctx, DealEngine& engine) {
     ResolveFillBelowFirstBase(ctx.rules);
     if (ctx.rules[rule::kExtraFoundationCard] == 1) DealFaceUp(ctx, list, Foundation(0), 1);
     if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kAcesHome) SendAcesHome(ctx);
-    RunPostDealMoves(ctx, engine);
+    RunPostDealMoves(ctx);
     if (ctx.rules[rule::kKingsToBottom] == 1) MoveKingsToBottom(ctx);
     if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kQueenAndKing)
         SetOutQueenAndKingOfHearts(ctx, list);
-    ApplyFinalArrangement(ctx, engine, list);
-    engine.ComputeStartingScore(ctx);
+    ApplyFinalArrangement(ctx, list, dealNumber);
+    UpdateScore(ctx);
     return true;
 }
 

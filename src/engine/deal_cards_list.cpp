@@ -1,4 +1,4 @@
-#include "model/deal_cards_list.h"
+#include "engine/deal_cards_list.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "model/deal_cards.h"
+#include "engine/deal_cards.h"
 
 #include <gtest/gtest.h>
 
@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "model/deal_cards_families.h"
-#include "model/deal_cards_play_home.h"
-#include "model/deal_test_engine.h"
+#include "engine/deal_cards_families.h"
+#include "engine/deal_cards_play_home.h"
+#include "engine/deal_test_rules.h"
 #include "model/headless_ui.h"
 #include "model/shuffle.h"
 
@@ -24,6 +24,13 @@ std::string Texts(const std::vector<CardNumber>& cards) {
     std::string text;
     for (CardNumber card : cards) text += CardText(card);
     return text;
+}
+
+// The deal of the number the context's table shows, judged by foundations
+// that build up in suit.
+bool Deal(GameContext& ctx) {
+    test::UseSuitUpFoundations(ctx);
+    return DealCards(ctx, ctx.state.Get(field::kDealNumber));
 }
 
 std::vector<CardNumber> Slice(const std::vector<CardNumber>& cards, int from, int count) {
@@ -80,15 +87,14 @@ protected:
         return cards;
     }
 
-    HeadlessUi ui;
+    test::ScoreLogUi ui;
     GameContext ctx{ui};
-    test::SuitUpDealEngine engine;
 };
 
 TEST_F(DealTest, KlondikeLaysTheListOutInOrderStockFirst) {
     Klondike();
     const std::vector<CardNumber> list = Shuffled();
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
 
     EXPECT_EQ(Pile(kStock), Texts(Slice(list, 0, 24)));
     EXPECT_EQ(Faces(Pile(kStock)), std::string(24, '0'));
@@ -100,8 +106,8 @@ TEST_F(DealTest, KlondikeLaysTheListOutInOrderStockFirst) {
         next += j + 1;
     }
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(Foundation(i).empty());
-    EXPECT_EQ(engine.startingScores, 1);
-    EXPECT_EQ(engine.scoredMoves, 0);
+    EXPECT_EQ(ui.StartingScores(), 1);
+    EXPECT_EQ(ui.ScoredMoves(), 0);
 }
 
 TEST_F(DealTest, TheSameGameAndDealNumberGiveTheSameTable) {
@@ -119,8 +125,7 @@ TEST_F(DealTest, TheSameGameAndDealNumberGiveTheSameTable) {
         }
         c->rules.Set(rule::kStockCards, 40);
         c->rules.Set(rule::kStockFaceDown, 1);
-        test::SuitUpDealEngine judge;
-        ASSERT_TRUE(DealCards(*c, judge));
+        ASSERT_TRUE(Deal(*c));
     }
     for (PileList kind : {PileList::Mazzo, PileList::Dest, PileList::Fila, PileList::Appogg})
         for (int i = 0; i < PileCount(kind); ++i)
@@ -178,8 +183,7 @@ TEST_F(DealTest, EveryCardStandsOnceWithTheFacesTheRulesGive) {
                 c.rules.Set(rule::kReserveCards + k, shape.perReserve);
                 c.rules.Set(rule::kReserveFaceUp + k, 1);
             }
-            test::SuitUpDealEngine judge;
-            ASSERT_TRUE(DealCards(c, judge)) << shape.name;
+            ASSERT_TRUE(Deal(c)) << shape.name;
 
             std::vector<CardNumber> expected = ShuffleDeck(c.rules, deal);
             std::sort(expected.begin(), expected.end());
@@ -223,7 +227,7 @@ TEST_F(DealTest, StockAndWasteFaces) {
     Set(rule::kWasteCards, 3);
     Set(rule::kSecondWasteCards, 2);
     const std::vector<CardNumber> list = Shuffled();
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Pile(kStock), Texts(Slice(list, 0, 30)));
     EXPECT_EQ(Faces(Pile(kStock)), std::string(30, '1'));
     EXPECT_EQ(Pile(kWaste), Texts(Slice(list, 30, 3)));
@@ -238,7 +242,7 @@ TEST_F(DealTest, ADealCountBeyondTheCardsLeftDealsWhatRemains) {
     Set(rule::kTableauCards, 40);
     Set(rule::kTableauCards + 1, 40);
     Set(rule::kTableauFaceUp + 1, 1);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(CardCount(Tableau(0)), 40);
     EXPECT_EQ(CardCount(Tableau(1)), 12);
     EXPECT_EQ(Faces(Tableau(1)), std::string(11, '0') + "1");
@@ -248,10 +252,10 @@ TEST_F(DealTest, ADealCountBeyondTheCardsLeftDealsWhatRemains) {
 TEST_F(DealTest, AnUnshuffleableDeckDealsNothing) {
     Klondike();
     Set(rule::kDeckSize, 60);
-    EXPECT_FALSE(DealCards(ctx, engine));
+    EXPECT_FALSE(Deal(ctx));
     EXPECT_TRUE(CardsOnTable().empty());
     EXPECT_EQ(ui.Messages(), std::vector<std::string>{"Error 01 - fnGameNumberCardsArray"});
-    EXPECT_EQ(engine.startingScores, 0);
+    EXPECT_EQ(ui.StartingScores(), 0);
 }
 
 // Start codes that name their cards outright.
@@ -287,8 +291,7 @@ TEST_F(DealTest, FoundationStartCodesNamingCards) {
         game.rules.Set(rule::kFoundationCount, c.foundations);
         game.rules.Set(rule::kStockCards, c.deck);
         for (int j = 0; j < c.foundations; ++j) game.rules.Set(rule::kFoundationStart + j, c.code);
-        test::SuitUpDealEngine judge;
-        ASSERT_TRUE(DealCards(game, judge));
+        ASSERT_TRUE(Deal(game));
         for (int j = 0; j < c.foundations; ++j) {
             const std::string& expected = c.piles[static_cast<std::size_t>(j)];
             EXPECT_EQ(game.piles.dest[static_cast<std::size_t>(j)], expected)
@@ -313,7 +316,7 @@ TEST_F(DealTest, FoundationStartCodesReadingTheList) {
     const std::vector<CardNumber> list = Shuffled();  // 040 004 043 039 015 006 ...
 
     SetEach(rule::kFoundationStart, 4, 20);  // the first card each time
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0) + Foundation(1) + Foundation(2) + Foundation(3),
               Texts(Slice(list, 0, 4)));
     EXPECT_EQ(ctx.rules[rule::kFoundationBase + 2], RankOf(list[2]));
@@ -321,7 +324,7 @@ TEST_F(DealTest, FoundationStartCodesReadingTheList) {
     ctx.piles.Clear();
     SetEach(rule::kFoundationStart, 4,
             21);  // a suit not started yet: spades, hearts, clubs, diamonds
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0), "040");
     EXPECT_EQ(Foundation(1), "004");
     EXPECT_EQ(Foundation(2), "039");
@@ -332,7 +335,7 @@ TEST_F(DealTest, FoundationStartCodesReadingTheList) {
     Set(rule::kFoundationStart, 63);      // the first king of the list
     Set(rule::kFoundationStart + 1, 51);  // the first ace
     Set(rule::kFoundationStart + 2, 92);  // no card: foundation 0's base
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0), "039");
     EXPECT_EQ(Foundation(1), "040");
     EXPECT_EQ(Foundation(2), "");
@@ -348,7 +351,7 @@ TEST_F(DealTest, StartCode91WrapsOntoTheFirstCardForTheLastFoundation) {
     SetEach(rule::kFoundationStart, 4, 91);
     Set(rule::kStockCards, 52);
     ASSERT_EQ(Shuffled().front(), 52);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0), "013");
     EXPECT_EQ(Foundation(1), "026");
     EXPECT_EQ(Foundation(2), "039");
@@ -363,7 +366,7 @@ TEST_F(DealTest, SecondWasteStartCard) {
         Set(rule::kDeckSize, 52);
         Set(rule::kStockCards, 52);
         Set(rule::kSecondWasteCard, code);
-        ASSERT_TRUE(DealCards(ctx, engine));
+        ASSERT_TRUE(Deal(ctx));
         EXPECT_EQ(Pile(kSecondWaste), "027") << code;
         EXPECT_TRUE(ctx.deck.IsFaceUp(27));
         EXPECT_EQ(CardCount(Pile(kStock)), 51) << code;
@@ -386,7 +389,7 @@ TEST_F(DealTest, TableauPilesWithAChosenCard) {
         *std::find_if(list.begin(), list.end(), [](CardNumber c) { return RankOf(c) == 13; });
     const CardNumber firstAce =
         *std::find_if(list.begin(), list.end(), [](CardNumber c) { return RankOf(c) == 1; });
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Tableau(0), CardText(firstKing));
     EXPECT_FALSE(ctx.deck.IsFaceUp(firstKing));
     EXPECT_EQ(Tableau(1), "106");
@@ -404,7 +407,7 @@ TEST_F(DealTest, FoundationBasesFromTheDeal) {
     Set(rule::kJokerCount, 4);
     Set(rule::kFoundationCount, 4);
     Set(rule::kBasesFromDeal, 1);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0), "107");
     for (int i = 0; i < 16; ++i) EXPECT_EQ(ctx.rules[rule::kFoundationBase + i], -2);
 
@@ -415,7 +418,7 @@ TEST_F(DealTest, FoundationBasesFromTheDeal) {
     Set(rule::kFoundationCount, 3);
     Set(rule::kBasesFromDeal, 2);
     SetEach(rule::kFoundationBase + 3, 13, 9);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0) + Foundation(1) + Foundation(2), "040004043");
     EXPECT_EQ(Faces(Foundation(0) + Foundation(1) + Foundation(2)), "111");
     for (int i = 0; i < 3; ++i) EXPECT_EQ(ctx.rules[rule::kFoundationBase + i], 1);
@@ -432,7 +435,7 @@ TEST_F(DealTest, FoundationBasesFromTheDeal) {
     Set(rule::kReserveCards + 1, 1);
     Set(rule::kFoundationBase + 2, 6);
     Set(rule::kBasesFromDeal, 3);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Reserve(0), "040004");  // ace of spades at the bottom
     EXPECT_EQ(Reserve(1), "043");     // four of spades
     EXPECT_EQ(ctx.rules[rule::kFoundationBase], 2);
@@ -453,7 +456,7 @@ TEST_F(DealTest, FillRule91BecomesOneRankBelowTheFirstBase) {
         Set(rule::kTableauEmpty + 3, 91);
         Set(rule::kTableauEmpty + 27, 91);
         Set(rule::kTableauEmpty + 4, -1);
-        ASSERT_TRUE(DealCards(ctx, engine));
+        ASSERT_TRUE(Deal(ctx));
         EXPECT_EQ(ctx.rules[rule::kTableauEmpty + 3], c.fill) << c.base;
         EXPECT_EQ(ctx.rules[rule::kTableauEmpty + 27], c.fill) << c.base;
         EXPECT_EQ(ctx.rules[rule::kTableauEmpty + 4], -1) << c.base;
@@ -465,7 +468,7 @@ TEST_F(DealTest, OneMoreCardToTheFirstFoundation) {
     Set(rule::kDeckSize, 52);
     Set(rule::kStockCards, 10);
     Set(rule::kExtraFoundationCard, 1);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(Foundation(0), CardText(Shuffled()[10]));
     EXPECT_TRUE(ctx.deck.IsFaceUp(Shuffled()[10]));
 }
@@ -504,7 +507,7 @@ TEST_F(DealTest, FamilyTwentyTwoSetsOutTheQueenAndKingOfHearts) {
     Set(rule::kTableauCount, 1);
     Set(rule::kTableauCards, 12);
     Set(rule::kFamily, 22);
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     EXPECT_EQ(BottomCard(Pile(kStock)), 13);
     EXPECT_EQ(TopCard(Tableau(0)), 12);
     EXPECT_TRUE(ctx.deck.IsFaceUp(12));
@@ -523,7 +526,7 @@ TEST_F(DealTest, KingsMoveToTheBottomOfTheirPiles) {
         Set(rule::kTableauCards + j, 13);
         Set(rule::kTableauFaceUp + j, 1);
     }
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     // Deal "1" in piles of 13; kings taken from the second card up, each
     // put under the ones before.
     EXPECT_EQ(Tableau(0), "039040004043015006016045018035034007049");
@@ -551,13 +554,15 @@ TEST_F(DealTest, PlayHomeWalkOrder) {
         Set(rule::kPlayHomeOrder, c.order);
         Tableau(0) = "002001";
         Tableau(1) = "014015";
-        engine.scoredMoves = 0;
-        PlayHomeWalk(ctx, engine);
+        test::UseSuitUpFoundations(ctx);
+        ctx.state.Set(field::kScore, "0");
+        ui.shown.clear();
+        PlayHomeWalk(ctx);
         EXPECT_EQ(Foundation(0), c.foundation0) << "order " << c.order;
         EXPECT_EQ(Foundation(1), c.foundation1) << "order " << c.order;
         EXPECT_EQ(Tableau(0), "002") << "order " << c.order;
         EXPECT_EQ(Tableau(1), "") << "order " << c.order;
-        EXPECT_EQ(engine.scoredMoves, 3) << "order " << c.order;
+        EXPECT_EQ(ui.ScoredMoves(), 3) << "order " << c.order;
     }
 }
 
@@ -583,7 +588,8 @@ TEST_F(DealTest, PlayHomeWalkFoundationsByStartCode) {
         SetEach(rule::kFoundationBase, 8, 1);
         Set(rule::kFoundationStart, c.code);
         Tableau(c.pile) = "001";
-        PlayHomeWalk(ctx, engine);
+        test::UseSuitUpFoundations(ctx);
+        PlayHomeWalk(ctx);
         for (int f = 0; f < 8; ++f)
             EXPECT_EQ(Foundation(f), f == c.foundation ? "001" : "")
                 << "code " << c.code << " pile " << c.pile;
@@ -600,14 +606,14 @@ TEST_F(DealTest, PostDealMovesRunByTheFirstStartCode) {
         Set(rule::kTableauCards + j, 6);
         Set(rule::kTableauFaceUp + j, 1000);
     }
-    ASSERT_TRUE(DealCards(ctx, engine));
+    ASSERT_TRUE(Deal(ctx));
     // The aces started the foundations; every two, three ... that the
     // walk met in turn followed.
     for (int f = 0; f < 4; ++f) EXPECT_EQ(BottomCard(Foundation(f)), f * 13 + 1);
-    EXPECT_GT(engine.scoredMoves, 0);
+    EXPECT_GT(ui.ScoredMoves(), 0);
     int home = 0;
     for (int f = 0; f < 4; ++f) home += CardCount(Foundation(f));
-    EXPECT_EQ(home, 4 + engine.scoredMoves);
+    EXPECT_EQ(home, 4 + ui.ScoredMoves());
     EXPECT_EQ(static_cast<int>(CardsOnTable().size()), 52);
 }
 
@@ -622,7 +628,8 @@ TEST_F(DealTest, TableauAcesGoHomeAndTheStockFillsTheirPlaces) {
     Pile(kWaste) = "030";
     ctx.deck.SetCardFace(20, kFaceDown);
     ctx.deck.SetCardFace(27, kFaceDown);
-    ReplaceTableauAces(ctx, engine);
+    test::UseSuitUpFoundations(ctx);
+    ReplaceTableauAces(ctx);
     EXPECT_EQ(Foundation(0), "001");
     EXPECT_EQ(Foundation(1), "014");
     EXPECT_EQ(Tableau(0), "020");
@@ -637,7 +644,7 @@ TEST_F(DealTest, TableauAcesGoHomeAndTheStockFillsTheirPlaces) {
     // With the stock empty the waste gives the card.
     Tableau(0) = "040";
     Foundation(1).clear();
-    ReplaceTableauAces(ctx, engine);
+    ReplaceTableauAces(ctx);
     EXPECT_EQ(Foundation(1), "040");
     EXPECT_EQ(Tableau(0), "030");
     EXPECT_EQ(Pile(kWaste), "");
