@@ -1,0 +1,78 @@
+// The positions the search remembers: the same cards in free cells or like
+// columns of another order are one position; anything the rules tell apart
+// is two.
+#include "solver/position_key.h"
+
+#include <gtest/gtest.h>
+
+#include <utility>
+
+#include "engine/catalog_game_fixture.h"
+#include "model/families.h"
+#include "model/pile_counts.h"
+#include "model/rule_index.h"
+
+namespace vis {
+namespace {
+
+constexpr int kFreeCell = 1;
+
+class PositionKeyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.ctx.game.autoplaySwitch = false;
+        ASSERT_TRUE(game.Deal(kFreeCell, "5"));
+        // Two cards out of the columns into the first two cells.
+        for (int i = 0; i < 2; ++i) {
+            std::string& column = game.ctx.piles.fila[static_cast<std::size_t>(i)];
+            game.ctx.piles.appogg[static_cast<std::size_t>(i)] = column.substr(column.size() - 3);
+            column.resize(column.size() - 3);
+        }
+    }
+    std::uint64_t Key() { return PositionKey(game.ctx, SymmetryOf(game.ctx)); }
+    test::CatalogGame game;
+};
+
+TEST_F(PositionKeyTest, FreeCellsAndLikeColumnsInAnotherOrderAreOnePosition) {
+    const PileSymmetry symmetry = SymmetryOf(game.ctx);
+    ASSERT_TRUE(symmetry.reserves);
+    ASSERT_TRUE(symmetry.tableau);
+    const std::uint64_t before = Key();
+    std::swap(game.ctx.piles.appogg[0], game.ctx.piles.appogg[3]);
+    EXPECT_EQ(Key(), before);
+    std::swap(game.ctx.piles.fila[2], game.ctx.piles.fila[7]);
+    EXPECT_EQ(Key(), before);
+}
+
+TEST_F(PositionKeyTest, WhatTheRulesTellApartStaysApart) {
+    const std::uint64_t before = Key();
+    // A card turned face down.
+    const CardNumber top = TopCard(game.ctx.piles.fila[4]);
+    game.ctx.deck.SetCardFace(top, kFaceDown);
+    EXPECT_NE(Key(), before);
+    game.ctx.deck.SetCardFace(top, kFaceUp);
+    ASSERT_EQ(Key(), before);
+    // A card moved from a column to a cell.
+    std::string& column = game.ctx.piles.fila[4];
+    game.ctx.piles.appogg[2] = column.substr(column.size() - 3);
+    column.resize(column.size() - 3);
+    EXPECT_NE(Key(), before);
+}
+
+TEST_F(PositionKeyTest, PilesThatKeepRulesOfTheirOwnAreNotFolded) {
+    // The first reserve caps what every reserve takes: its place counts.
+    game.ctx.rules.Set(rule::kReserveRule, reserve::kWhileFirstShort);
+    for (int i = 1; i < UsedReserves(game.ctx); ++i)
+        game.ctx.rules.Set(rule::kReserveRule + i, reserve::kWhileFirstShort);
+    // One column builds in suit, the others by colour.
+    game.ctx.rules.Set(rule::kTableauBuilding + 3, building::kSameSuit);
+    const PileSymmetry symmetry = SymmetryOf(game.ctx);
+    EXPECT_FALSE(symmetry.reserves);
+    EXPECT_FALSE(symmetry.tableau);
+    const std::uint64_t before = Key();
+    std::swap(game.ctx.piles.appogg[0], game.ctx.piles.appogg[3]);
+    EXPECT_NE(Key(), before);
+}
+
+}  // namespace
+}  // namespace vis
