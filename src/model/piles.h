@@ -150,6 +150,16 @@ std::vector<CardNumber> CardsOf(std::string_view pile);
 bool HasGaps(std::string_view pile);
 // 0-based position of the card in the pile, or -1.
 inline int FindCard(std::string_view pile, CardNumber card) {
+    if (card > 0 && card < 1000) {
+        // A card is written as its three digits: compare the text itself.
+        const char digits[3] = {static_cast<char>('0' + card / 100),
+                                static_cast<char>('0' + card / 10 % 10),
+                                static_cast<char>('0' + card % 10)};
+        for (std::size_t at = 0; at + 3 <= pile.size(); at += 3)
+            if (pile[at + 2] == digits[2] && pile[at + 1] == digits[1] && pile[at] == digits[0])
+                return static_cast<int>(at / 3);
+        return -1;
+    }
     for (int i = 0; i < CardCount(pile); ++i)
         if (CardAt(pile, i) == card) return i;
     return -1;
