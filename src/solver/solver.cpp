@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "engine/game_completion.h"
 #include "engine/legal_moves.h"
@@ -81,10 +83,26 @@ public:
         }
     }
 
-    bool IsSafe(const GameContext& ctx, const Move& move) const {
-        if (!asked_ || move.kind != MoveKind::kCards || move.to.list != PileList::Dest ||
-            (move.from && move.from->list == PileList::Dest))
-            return false;
+    // The first move of the list that sends a card home for good, or none.
+    const Move* FindSafe(const GameContext& ctx, const std::vector<Move>& moves) const {
+        if (!asked_) return nullptr;
+        std::optional<std::bitset<kLastCard + 1>> home;  // read once, when a move goes home
+        for (const Move& move : moves) {
+            if (move.kind != MoveKind::kCards || move.to.list != PileList::Dest ||
+                (move.from && move.from->list == PileList::Dest))
+                continue;
+            if (!home) home = CardsHome(ctx);
+            const auto& builders = builders_[static_cast<std::size_t>(move.card)];
+            if (std::all_of(builders.begin(), builders.end(), [&](CardNumber card) {
+                    return home->test(static_cast<std::size_t>(card));
+                }))
+                return &move;
+        }
+        return nullptr;
+    }
+
+private:
+    static std::bitset<kLastCard + 1> CardsHome(const GameContext& ctx) {
         std::bitset<kLastCard + 1> home;
         for (int i = 0; i < UsedFoundations(ctx); ++i) {
             const std::string& pile = ctx.piles.dest[static_cast<std::size_t>(i)];
@@ -93,28 +111,26 @@ public:
                 if (card > 0 && card <= kLastCard) home.set(static_cast<std::size_t>(card));
             }
         }
-        const auto& builders = builders_[static_cast<std::size_t>(move.card)];
-        return std::all_of(builders.begin(), builders.end(), [&](CardNumber card) {
-            return home.test(static_cast<std::size_t>(card));
-        });
+        return home;
     }
 
-private:
     bool asked_;
     std::array<std::vector<CardNumber>, kLastCard + 1> builders_;
 };
 
 void ListOrdered(const GameContext& ctx, const SafeHome& safe, std::vector<Move>& moves) {
     ListLegalMoves(ctx, moves);
-    const auto safeMove = std::find_if(moves.begin(), moves.end(),
-                                       [&](const Move& m) { return safe.IsSafe(ctx, m); });
-    if (safeMove != moves.end()) {
+    if (const Move* safeMove = safe.FindSafe(ctx, moves)) {
         moves = {*safeMove};
         return;
     }
-    std::stable_sort(moves.begin(), moves.end(), [&](const Move& a, const Move& b) {
-        return Promise(ctx, a) > Promise(ctx, b);
-    });
+    // Each move's promise once, not once per comparison.
+    thread_local std::vector<std::pair<int, Move>> ranked;
+    ranked.clear();
+    for (const Move& move : moves) ranked.emplace_back(Promise(ctx, move), move);
+    std::stable_sort(ranked.begin(), ranked.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
 }
 
 }  // namespace
