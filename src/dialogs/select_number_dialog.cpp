@@ -69,6 +69,9 @@ TfrmSelectGameNumber::TfrmSelectGameNumber(QWidget* parent, AppServices& app)
     FillGameChooser(cboGame_, ctx, current);
     cboNumber_->setEditable(true);
     cboNumber_->lineEdit()->setMaxLength(static_cast<int>(kDealNumberDigits));
+    // A typed number is the deal wanted: completing "3" to a remembered
+    // "3715936634636" would deal a game the player never asked for.
+    cboNumber_->setCompleter(nullptr);
     for (const std::string& deal : ReadRecentDeals(ConfigFilePath(ctx.state)))
         cboNumber_->addItem(QString::fromLatin1(deal));
     cboNumber_->setEditText(QString::fromLatin1(ctx.state.Get(field::kDealNumber)));

@@ -3,12 +3,16 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTabWidget>
+#include <QTest>
 
 #include "dialog_fixture.h"
 #include "dialogs/sort_grid.h"
+#include "model/program_paths.h"
 #include "model/text.h"
 #include "records/game_log.h"
+#include "records/recent_deals.h"
 
 namespace vis {
 namespace {
@@ -48,6 +52,21 @@ TEST_F(SelectNumberDialogTest, TypedNumbersAreChecked) {
             EXPECT_EQ(ctx.state.Get(field::kDealNumber), c.dealt);
         }
     }
+}
+
+TEST_F(SelectNumberDialogTest, AShortNumberTypedIsNotCompletedToARememberedOne) {
+    ASSERT_TRUE(RememberDealNumber(ui, ConfigFilePath(ctx.state), "3715936634636"));
+    TfrmSelectGameNumber dialog(nullptr, app);
+    ASSERT_EQ(dialog.NumberCombo()->count(), 1);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    QLineEdit* number = dialog.NumberCombo()->lineEdit();
+    ASSERT_TRUE(QTest::qWaitFor([number] { return number->hasFocus(); }));
+    number->selectAll();
+    QTest::keyClicks(number, "3");
+    EXPECT_EQ(dialog.NumberCombo()->currentText(), "3");
+    dialog.btnOKClick();
+    EXPECT_EQ(ctx.state.Get(field::kDealNumber), "0000000000003");
 }
 
 TEST_F(SelectNumberDialogTest, PreviousAndLostGamesComeFromTheLog) {
