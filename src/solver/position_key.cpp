@@ -54,13 +54,20 @@ std::uint64_t PileDigest(const GameContext& ctx, const std::string& pile) {
     return digest;
 }
 
-// Piles in a list, in order or as a set.
-template <std::size_t N>
-std::uint64_t ListDigest(const GameContext& ctx, const std::array<std::string, N>& list, int used,
-                         bool anyOrder) {
+// A pile by its count and its end cards.
+std::uint64_t EndsDigest(const std::string& pile) {
+    return Mix((static_cast<std::uint64_t>(CardCount(pile)) << 32) ^
+               (static_cast<std::uint64_t>(BottomCard(pile) + 256) << 16) ^
+               static_cast<std::uint64_t>(TopCard(pile) + 256));
+}
+
+// The `N` piles of a list, each by `digestAt(i)`, in order or the first
+// `used` as a set.
+template <std::size_t N, typename DigestAt>
+std::uint64_t ListDigest(int used, bool anyOrder, DigestAt digestAt) {
     std::array<std::uint64_t, N> digests{};
     const auto count = static_cast<std::size_t>(std::clamp(used, 0, static_cast<int>(N)));
-    for (std::size_t i = 0; i < N; ++i) digests[i] = PileDigest(ctx, list[i]);
+    for (std::size_t i = 0; i < N; ++i) digests[i] = digestAt(i);
     if (anyOrder) std::sort(digests.begin(), digests.begin() + static_cast<std::ptrdiff_t>(count));
     std::uint64_t digest = N;
     for (const std::uint64_t one : digests) digest = Mix(digest ^ one) + 0x632be59bd9b4e019ULL;
@@ -85,6 +92,15 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
                        SameForEvery(ctx, rule::kTableauWrap, tableau) &&
                        SameForEvery(ctx, rule::kTableauStockDeal, tableau) &&
                        JudgesByTwoCardsAlone(ctx.rules[rule::kTableauBuilding]);
+    const int lift = ctx.rules[rule::kFoundationLift];
+    symmetry.foundationsByEnds =
+        FamilyOf(ctx.rules[rule::kFamily]) == Family::kStandard && lift != lift::kFoundationCard &&
+        lift != lift::kFoundationCardAboveBase && lift != lift::kFoundationJoker;
+    // The discard takes a card by its top alone, and gives none back.
+    symmetry.discardByEnds = TraitsOf(ctx.rules[rule::kFamily]).discardsByRank;
+    for (int i = 0; i < UsedFoundations(ctx); ++i)
+        if (building::IsJokerFoundation(ctx.rules[rule::kFoundationBuilding + i]))
+            symmetry.foundationsByEnds = false;
     return symmetry;
 }
 
@@ -96,10 +112,24 @@ std::uint64_t PositionKey(const GameContext& ctx, const PileSymmetry& symmetry) 
                          : ctx.game.passNumber;
     std::uint64_t key = Mix(static_cast<std::uint64_t>(pass) * 131 +
                             static_cast<std::uint64_t>(ctx.game.fillCounter));
-    key = Mix(key ^ ListDigest(ctx, ctx.piles.mazzo, kMazzoPileCount, false));
-    key = Mix(key ^ ListDigest(ctx, ctx.piles.dest, UsedFoundations(ctx), false));
-    key = Mix(key ^ ListDigest(ctx, ctx.piles.fila, UsedTableauPiles(ctx), symmetry.tableau));
-    key = Mix(key ^ ListDigest(ctx, ctx.piles.appogg, UsedReserves(ctx), symmetry.reserves));
+    const auto whole = [&ctx](const auto& list) {
+        return [&ctx, &list](std::size_t i) { return PileDigest(ctx, list[i]); };
+    };
+    const auto& mazzo = ctx.piles.mazzo;
+    const auto& dest = ctx.piles.dest;
+    key = Mix(key ^ ListDigest<kMazzoPileCount>(kMazzoPileCount, false, [&](std::size_t i) {
+                  return i == kSecondWasteIndex && symmetry.discardByEnds
+                             ? EndsDigest(mazzo[i])
+                             : PileDigest(ctx, mazzo[i]);
+              }));
+    key =
+        Mix(key ^ ListDigest<kDestPileCount>(UsedFoundations(ctx), false, [&](std::size_t i) {
+                return symmetry.foundationsByEnds ? EndsDigest(dest[i]) : PileDigest(ctx, dest[i]);
+            }));
+    key = Mix(key ^ ListDigest<kFilaPileCount>(UsedTableauPiles(ctx), symmetry.tableau,
+                                               whole(ctx.piles.fila)));
+    key = Mix(key ^ ListDigest<kAppoggPileCount>(UsedReserves(ctx), symmetry.reserves,
+                                                 whole(ctx.piles.appogg)));
     return key;
 }
 

@@ -16,6 +16,11 @@ namespace vis {
 struct PileSymmetry {
     bool reserves = false;  // every reserve in use is a plain free cell
     bool tableau = false;   // every tableau pile keeps the same rules, none by its place
+    // No card ever leaves a foundation and the rules read only its count and
+    // its bottom and top cards: the order it was built in cannot matter.
+    bool foundationsByEnds = false;
+    // The same for the discard pile of the games that discard by rank.
+    bool discardByEnds = false;
 };
 
 PileSymmetry SymmetryOf(const GameContext& ctx);

@@ -4,12 +4,14 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <string_view>
 #include <unordered_set>
 #include <utility>
 
 #include "engine/game_completion.h"
 #include "engine/legal_moves.h"
 #include "engine/move_rules.h"
+#include "engine/rank_relations.h"
 #include "engine/table_moves.h"
 #include "model/families.h"
 #include "model/pile_counts.h"
@@ -42,24 +44,89 @@ bool AnyCardHidden(const GameContext& ctx) {
            std::any_of(ctx.piles.appogg.begin(), ctx.piles.appogg.end(), hidden);
 }
 
-// Higher first: cards home, then moves that turn a card up or clear a
-// pile, then the rest; the stock last.
-int Promise(const GameContext& ctx, const Move& move) {
-    if (move.kind != MoveKind::kCards) return 0;
-    // A card from one foundation to another seldom helps.
-    if (move.from && move.from->list == PileList::Dest) return -10;
-    if (move.to.list == PileList::Dest) return 40;
-    int promise = 10;
-    if (move.from && move.from->list == PileList::Fila) {
-        const std::string& from = ctx.piles.Pile(*move.from);
-        const int slot = FindCard(from, move.card);
-        if (slot == 0) promise += 15;
-        if (slot > 0 && !ctx.deck.IsFaceUp(CardAt(from, slot - 1))) promise += 20;
+// Which card builds on which in the tableau, where every tableau pile
+// builds by the same rules from the two cards alone.
+class TableauBuilds {
+public:
+    TableauBuilds(const GameContext& ctx, const PileSymmetry& symmetry) : known_(symmetry.tableau) {
+        if (!known_) return;
+        const TargetPile pile = ViewTarget(ctx, {PileList::Fila, 0});
+        BuildQuery query = pile.query;
+        for (CardNumber base = 1; base <= kLastCard; ++base) {
+            query.top = base;
+            for (CardNumber card = 1; card <= kLastCard; ++card) {
+                query.card = card;
+                if (card != base && CanBuildOn(ctx, query)) {
+                    builders_[static_cast<std::size_t>(base)].push_back(card);
+                    on_[static_cast<std::size_t>(base)].set(static_cast<std::size_t>(card));
+                }
+            }
+        }
     }
-    if (move.to.list == PileList::Appogg) promise -= 5;
-    if (move.to.list != PileList::Dest && ctx.piles.Pile(move.to).empty()) promise -= 3;
-    return promise;
-}
+
+    bool Known() const { return known_; }
+    // The cards that build on `base`.
+    const std::vector<CardNumber>& BuildersOf(CardNumber base) const {
+        return builders_[static_cast<std::size_t>(base)];
+    }
+    bool BuildsOn(CardNumber card, CardNumber base) const {
+        return known_ && base >= 1 && base <= kLastCard && card >= 1 && card <= kLastCard &&
+               on_[static_cast<std::size_t>(base)].test(static_cast<std::size_t>(card));
+    }
+
+private:
+    bool known_;
+    std::array<std::vector<CardNumber>, kLastCard + 1> builders_;
+    std::array<std::bitset<kLastCard + 1>, kLastCard + 1> on_;
+};
+
+// How promising a move looks, higher first: cards home, then moves that
+// turn a card up, clear a pile or dig towards the low cards the
+// foundations wait for; the stock last. A card that already lies on a card
+// it builds on seldom gains by leaving it. The weights were tuned on the
+// first hundred FreeCell deals and checked on the other games.
+class MoveOrder {
+public:
+    MoveOrder(const GameContext& ctx, const TableauBuilds& builds) : builds_(builds) {
+        for (int i = 0; i < UsedFoundations(ctx); ++i)
+            if (ctx.rules[rule::kFoundationBuilding + i] != building::kNoCard) digs_ = true;
+    }
+
+    int Promise(const GameContext& ctx, const Move& move) const {
+        if (move.kind != MoveKind::kCards) return 0;
+        // A card from one foundation to another seldom helps.
+        if (move.from && move.from->list == PileList::Dest) return -10;
+        if (move.to.list == PileList::Dest) return 40;
+        int promise = 10;
+        if (move.from && move.from->list == PileList::Fila) {
+            const std::string& from = ctx.piles.Pile(*move.from);
+            const int slot = FindCard(from, move.card);
+            if (slot == 0) promise += 15;
+            if (slot > 0) {
+                const CardNumber below = CardAt(from, slot - 1);
+                if (!ctx.deck.IsFaceUp(below))
+                    promise += 20;
+                else if (builds_.BuildsOn(move.card, below))
+                    promise -= 8;
+                if (digs_) promise += DigBonus(from, slot);
+            }
+        }
+        if (move.to.list == PileList::Appogg) promise -= 5;
+        if (move.to.list != PileList::Dest && ctx.piles.Pile(move.to).empty()) promise -= 3;
+        return promise;
+    }
+
+private:
+    // Up to 24 for lifting the cards above an Ace, less for higher cards.
+    static int DigBonus(std::string_view pile, int slot) {
+        int lowest = kKing + 1;
+        for (int i = 0; i < slot; ++i) lowest = std::min(lowest, RankOf(CardAt(pile, i)));
+        return 24 * (kKing + 1 - lowest) / kKing;
+    }
+
+    const TableauBuilds& builds_;
+    bool digs_ = false;  // single cards go home
+};
 
 // Cards home for good: when no card still in play could ever be built on
 // a card in the tableau, sending it home takes no chance away, and the
@@ -67,21 +134,10 @@ int Promise(const GameContext& ctx, const Move& move) {
 // by the same rules, from the cards alone, and nothing else builds.
 class SafeHome {
 public:
-    SafeHome(const GameContext& ctx, const PileSymmetry& symmetry)
-        : asked_(symmetry.tableau && ctx.rules[rule::kFillPhase] != 1 &&
-                 ctx.rules[rule::kWasteBuilds] == 0) {
-        if (!asked_) return;
-        const TargetPile pile = ViewTarget(ctx, {PileList::Fila, 0});
-        BuildQuery query = pile.query;
-        for (CardNumber base = 1; base <= kLastCard; ++base) {
-            query.top = base;
-            for (CardNumber card = 1; card <= kLastCard; ++card) {
-                query.card = card;
-                if (card != base && CanBuildOn(ctx, query))
-                    builders_[static_cast<std::size_t>(base)].push_back(card);
-            }
-        }
-    }
+    SafeHome(const GameContext& ctx, const TableauBuilds& builds)
+        : builds_(builds),
+          asked_(builds.Known() && ctx.rules[rule::kFillPhase] != 1 &&
+                 ctx.rules[rule::kWasteBuilds] == 0) {}
 
     // The first move of the list that sends a card home for good, or none.
     const Move* FindSafe(const GameContext& ctx, const std::vector<Move>& moves) const {
@@ -92,7 +148,7 @@ public:
                 (move.from && move.from->list == PileList::Dest))
                 continue;
             if (!home) home = CardsHome(ctx);
-            const auto& builders = builders_[static_cast<std::size_t>(move.card)];
+            const auto& builders = builds_.BuildersOf(move.card);
             if (std::all_of(builders.begin(), builders.end(), [&](CardNumber card) {
                     return home->test(static_cast<std::size_t>(card));
                 }))
@@ -114,11 +170,12 @@ private:
         return home;
     }
 
+    const TableauBuilds& builds_;
     bool asked_;
-    std::array<std::vector<CardNumber>, kLastCard + 1> builders_;
 };
 
-void ListOrdered(const GameContext& ctx, const SafeHome& safe, std::vector<Move>& moves) {
+void ListOrdered(const GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
+                 std::vector<Move>& moves) {
     ListLegalMoves(ctx, moves);
     if (const Move* safeMove = safe.FindSafe(ctx, moves)) {
         moves = {*safeMove};
@@ -127,7 +184,7 @@ void ListOrdered(const GameContext& ctx, const SafeHome& safe, std::vector<Move>
     // Each move's promise once, not once per comparison.
     thread_local std::vector<std::pair<int, Move>> ranked;
     ranked.clear();
-    for (const Move& move : moves) ranked.emplace_back(Promise(ctx, move), move);
+    for (const Move& move : moves) ranked.emplace_back(order.Promise(ctx, move), move);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
@@ -147,13 +204,15 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
         return result;
     }
     const PileSymmetry symmetry = SymmetryOf(ctx);
-    const SafeHome safe(ctx, symmetry);
+    const TableauBuilds builds(ctx, symmetry);
+    const SafeHome safe(ctx, builds);
+    const MoveOrder order(ctx, builds);
     std::unordered_set<std::uint64_t> seen;
     seen.insert(PositionKey(ctx, symmetry));
     const std::size_t mostPositions = limits.maxMemoryBytes / kBytesPerPosition;
 
     std::vector<Frame> stack(1);
-    ListOrdered(ctx, safe, stack.back().moves);
+    ListOrdered(ctx, order, safe, stack.back().moves);
     bool bounded = false;
     while (!stack.empty()) {
         Frame& frame = stack.back();
@@ -182,7 +241,7 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
             continue;
         }
         stack.emplace_back();
-        ListOrdered(ctx, safe, stack.back().moves);
+        ListOrdered(ctx, order, safe, stack.back().moves);
     }
     if (bounded) {
         // Every frame below the top has its move on the table.

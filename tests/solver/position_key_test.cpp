@@ -16,6 +16,7 @@ namespace vis {
 namespace {
 
 constexpr int kFreeCell = 1;
+constexpr int kGolf = 30;
 
 class PositionKeyTest : public ::testing::Test {
 protected:
@@ -72,6 +73,42 @@ TEST_F(PositionKeyTest, PilesThatKeepRulesOfTheirOwnAreNotFolded) {
     const std::uint64_t before = Key();
     std::swap(game.ctx.piles.appogg[0], game.ctx.piles.appogg[3]);
     EXPECT_NE(Key(), before);
+}
+
+// A discard pile or a foundation that gives no card back is read by its
+// count and its end cards only; where cards come back, its order counts.
+TEST(PileOrderKeyTest, PilesNoCardLeavesAreReadByTheirEnds) {
+    struct Case {
+        int game;
+        PileRef pile;
+        int foundationLift;  // -1: as the game has it; 0: no card leaves
+        bool folded;
+    };
+    for (const Case& c : {
+             Case{kGolf, {PileList::Mazzo, kSecondWasteIndex}, -1, true},
+             Case{kFreeCell, {PileList::Dest, 0}, 0, true},
+             Case{kFreeCell, {PileList::Dest, 0}, lift::kFoundationCard, false},
+         }) {
+        SCOPED_TRACE(c.game);
+        test::CatalogGame game;
+        game.ctx.game.autoplaySwitch = false;
+        ASSERT_TRUE(game.Deal(c.game, "3"));
+        if (c.foundationLift >= 0) game.ctx.rules.Set(rule::kFoundationLift, c.foundationLift);
+        // Four cards taken from the columns, then two below the top swapped.
+        std::string& pile = game.ctx.piles.Pile(c.pile);
+        for (int i = 0; i < 4; ++i) {
+            std::string& column = game.ctx.piles.fila[static_cast<std::size_t>(i)];
+            pile += column.substr(column.size() - 3);
+            column.resize(column.size() - 3);
+        }
+        const PileSymmetry symmetry = SymmetryOf(game.ctx);
+        const std::uint64_t before = PositionKey(game.ctx, symmetry);
+        std::swap_ranges(pile.end() - 9, pile.end() - 6, pile.end() - 6);
+        EXPECT_EQ(PositionKey(game.ctx, symmetry) == before, c.folded);
+        // Another top card is always another position.
+        std::swap_ranges(pile.end() - 6, pile.end() - 3, pile.end() - 3);
+        EXPECT_NE(PositionKey(game.ctx, symmetry), before);
+    }
 }
 
 }  // namespace
