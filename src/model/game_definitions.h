@@ -69,7 +69,8 @@ std::vector<GameDefinition> ParseGameDefinitions(std::string_view text, std::str
 std::vector<CompiledGame> CompileGames(const std::vector<GameDefinition>& definitions,
                                        std::vector<DefinitionError>& errors);
 
-// Parses and compiles every "*.games" file of a directory.
+// Parses and compiles every "*.games" file of a directory, with the odds
+// the solver measured where the directory keeps them.
 std::vector<CompiledGame> CompileGameDirectory(const std::filesystem::path& directory,
                                                std::vector<DefinitionError>& errors);
 

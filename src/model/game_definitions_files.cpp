@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "model/game_definitions.h"
+#include "model/measured_odds.h"
 #include "store/durable_file.h"
 #include "store/file_error.h"
 
@@ -41,7 +42,18 @@ std::vector<CompiledGame> CompileGameDirectory(const std::filesystem::path& dire
             errors.push_back({file.filename().string(), 0, "", "", failure.what()});
         }
     }
-    return CompileGames(definitions, errors);
+    std::vector<CompiledGame> games = CompileGames(definitions, errors);
+    const std::filesystem::path oddsFile = directory / kMeasuredOddsFile;
+    if (std::filesystem::exists(oddsFile, error)) {
+        const std::string name = oddsFile.filename().string();
+        try {
+            ApplyMeasuredOdds(ParseMeasuredOdds(ReadWholeFile(oddsFile), name, errors), name, games,
+                              errors);
+        } catch (const FileError& failure) {
+            errors.push_back({name, 0, "", "", failure.what()});
+        }
+    }
+    return games;
 }
 
 }  // namespace vis

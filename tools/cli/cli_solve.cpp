@@ -6,8 +6,9 @@
 #include <vector>
 
 #include "cli_commands.h"
-#include "engine/play_hooks.h"
 #include "engine/play_commands.h"
+#include "engine/play_hooks.h"
+#include "model/measured_odds.h"
 #include "model/text.h"
 #include "solver/solver.h"
 
@@ -112,12 +113,14 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     long long lost = 0;
     long long unknown = 0;
     long long positions = 0;
+    int gameNumber = 0;
     std::vector<double> seconds;
     for (long long deal = first; deal < first + deals; ++deal) {
         bool dealt = false;
         const SolveResult result =
             SolveDeal(session, args[0], std::to_string(deal), maxPositions, dealt, seconds);
         if (!dealt) return 1;
+        gameNumber = session.ctx.state.GetInt(field::kGameNumber, 0);
         positions += result.positions;
         (result.verdict == Verdict::kWinnable     ? won
          : result.verdict == Verdict::kUnwinnable ? lost
@@ -147,6 +150,9 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     };
     std::cout << "time per deal: median " << percentile(0.5) << " ms, 99 % " << percentile(0.99)
               << " ms\npositions per second " << static_cast<double>(positions) / total << '\n';
+    // The games compiler reads the measurement from this line.
+    std::cout << kMeasuredOddsFile << " line: " << gameNumber << ' ' << deals << ' ' << won << ' '
+              << lost << ' ' << unknown << " # at most " << maxPositions << " positions\n";
     return 0;
 }
 

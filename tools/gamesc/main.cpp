@@ -1,5 +1,6 @@
 // vistrane-gamesc <definitions directory> <output file>
-// Compiles every "*.games" file of the directory into the GAMES.DAT file.
+// Compiles every "*.games" file of the directory into the GAMES.DAT file,
+// with the odds the solver measured (measured_odds.txt) where it has them.
 // A definition with any error writes nothing and ends with exit code 1.
 #include <cstdio>
 #include <filesystem>
