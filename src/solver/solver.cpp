@@ -83,14 +83,37 @@ private:
 // How promising a move looks, higher first: cards home, then moves that
 // turn a card up, clear a pile or dig towards the low cards the
 // foundations wait for; the stock last. A card that already lies on a card
-// it builds on seldom gains by leaving it. The weights were tuned on the
-// first hundred FreeCell deals and checked on the other games.
+// it builds on seldom gains by leaving it. No one weighting suits every
+// deal: where one search runs long, the next tries another.
+struct OrderWeights {
+    int leavingRun = 8;  // taken off a move that breaks a built run
+    int digging = 24;    // most added for digging out an Ace
+    bool operator==(const OrderWeights&) const = default;
+};
+
+// Tuned on the first three hundred FreeCell deals: each solves deals the
+// others leave undecided.
+constexpr std::array kOrderWeights = {
+    OrderWeights{8, 24},
+    OrderWeights{8, 48},
+    OrderWeights{8, 0},
+    OrderWeights{0, 24},
+};
+
 class MoveOrder {
 public:
-    MoveOrder(const GameContext& ctx, const TableauBuilds& builds) : builds_(builds) {
+    MoveOrder(const GameContext& ctx, const TableauBuilds& builds, OrderWeights weights)
+        : builds_(builds), weights_(weights) {
+        bool digs = false;  // single cards go home
         for (int i = 0; i < UsedFoundations(ctx); ++i)
-            if (ctx.rules[rule::kFoundationBuilding + i] != building::kNoCard) digs_ = true;
+            if (ctx.rules[rule::kFoundationBuilding + i] != building::kNoCard) digs = true;
+        // What the game gives no meaning weighs nothing.
+        if (!digs) weights_.digging = 0;
+        if (!builds.Known()) weights_.leavingRun = 0;
     }
+
+    // The weights that count in this game.
+    OrderWeights Weights() const { return weights_; }
 
     int Promise(const GameContext& ctx, const Move& move) const {
         if (move.kind != MoveKind::kCards) return 0;
@@ -107,8 +130,8 @@ public:
                 if (!ctx.deck.IsFaceUp(below))
                     promise += 20;
                 else if (builds_.BuildsOn(move.card, below))
-                    promise -= 8;
-                if (digs_) promise += DigBonus(from, slot);
+                    promise -= weights_.leavingRun;
+                if (weights_.digging != 0) promise += DigBonus(from, slot, weights_.digging);
             }
         }
         if (move.to.list == PileList::Appogg) promise -= 5;
@@ -117,15 +140,16 @@ public:
     }
 
 private:
-    // Up to 24 for lifting the cards above an Ace, less for higher cards.
-    static int DigBonus(std::string_view pile, int slot) {
+    // All of `weight` for lifting the cards above an Ace, less for higher
+    // cards.
+    static int DigBonus(std::string_view pile, int slot, int weight) {
         int lowest = kKing + 1;
         for (int i = 0; i < slot; ++i) lowest = std::min(lowest, RankOf(CardAt(pile, i)));
-        return 24 * (kKing + 1 - lowest) / kKing;
+        return weight * (kKing + 1 - lowest) / kKing;
     }
 
     const TableauBuilds& builds_;
-    bool digs_ = false;  // single cards go home
+    OrderWeights weights_;
 };
 
 // Cards home for good: when no card still in play could ever be built on
@@ -190,6 +214,59 @@ void ListOrdered(const GameContext& ctx, const MoveOrder& order, const SafeHome&
     for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
 }
 
+enum class SearchEnd { kWon, kExhausted, kBounded, kCancelled };
+
+// One depth-first search in the given order, within `budget` new
+// positions; on a win the line is in `line`. The table is as it was found.
+SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
+                 const PileSymmetry& symmetry, std::int64_t budget, const SolveLimits& limits,
+                 SolveResult& result) {
+    std::unordered_set<std::uint64_t> seen;
+    seen.insert(PositionKey(ctx, symmetry));
+    const std::size_t mostPositions = limits.maxMemoryBytes / kBytesPerPosition;
+    const std::int64_t last = result.positions + budget;
+
+    std::vector<Frame> stack(1);
+    ListOrdered(ctx, order, safe, stack.back().moves);
+    const auto takeBackAll = [&] {
+        // Every frame below the top has its move on the table.
+        stack.pop_back();
+        for (auto step = stack.rbegin(); step != stack.rend(); ++step) TakeBack(ctx, step->applied);
+    };
+    while (!stack.empty()) {
+        Frame& frame = stack.back();
+        if (frame.next == frame.moves.size()) {
+            stack.pop_back();
+            if (!stack.empty()) TakeBack(ctx, stack.back().applied);
+            continue;
+        }
+        if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) {
+            takeBackAll();
+            return SearchEnd::kCancelled;
+        }
+        if (result.positions >= last || seen.size() >= mostPositions) {
+            takeBackAll();
+            return SearchEnd::kBounded;
+        }
+        const Move move = frame.moves[frame.next++];
+        if (!ApplyMove(ctx, move, frame.applied)) continue;
+        ++result.positions;
+        if (IsGameComplete(ctx)) {
+            for (const Frame& step : stack) result.line.push_back(step.moves[step.next - 1]);
+            stack.emplace_back();  // the won position: nothing of its own on the table
+            takeBackAll();
+            return SearchEnd::kWon;
+        }
+        if (!seen.insert(PositionKey(ctx, symmetry)).second) {
+            TakeBack(ctx, frame.applied);
+            continue;
+        }
+        stack.emplace_back();
+        ListOrdered(ctx, order, safe, stack.back().moves);
+    }
+    return SearchEnd::kExhausted;
+}
+
 }  // namespace
 
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
@@ -206,50 +283,39 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     const PileSymmetry symmetry = SymmetryOf(ctx);
     const TableauBuilds builds(ctx, symmetry);
     const SafeHome safe(ctx, builds);
-    const MoveOrder order(ctx, builds);
-    std::unordered_set<std::uint64_t> seen;
-    seen.insert(PositionKey(ctx, symmetry));
-    const std::size_t mostPositions = limits.maxMemoryBytes / kBytesPerPosition;
-
-    std::vector<Frame> stack(1);
-    ListOrdered(ctx, order, safe, stack.back().moves);
-    bool bounded = false;
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next == frame.moves.size()) {
-            stack.pop_back();
-            if (!stack.empty()) TakeBack(ctx, stack.back().applied);
-            continue;
-        }
-        if (result.positions >= limits.maxPositions || seen.size() >= mostPositions ||
-            (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed))) {
-            bounded = true;
-            break;
-        }
-        const Move move = frame.moves[frame.next++];
-        if (!ApplyMove(ctx, move, frame.applied)) continue;
-        ++result.positions;
-        if (IsGameComplete(ctx)) {
-            for (const Frame& step : stack) result.line.push_back(step.moves[step.next - 1]);
-            for (auto step = stack.rbegin(); step != stack.rend(); ++step)
-                TakeBack(ctx, step->applied);
-            result.verdict = Verdict::kWinnable;
-            return result;
-        }
-        if (!seen.insert(PositionKey(ctx, symmetry)).second) {
-            TakeBack(ctx, frame.applied);
-            continue;
-        }
-        stack.emplace_back();
-        ListOrdered(ctx, order, safe, stack.back().moves);
+    // The first order, the best on most deals, and then each other order
+    // get an eighth of the positions; the first order then gets the rest,
+    // so that a deal that cannot be won is still searched through in one go.
+    // An order whose weights all mean nothing in this game, or that
+    // repeats another, is left out.
+    std::vector<MoveOrder> orders;
+    for (const OrderWeights& weights : kOrderWeights) {
+        const MoveOrder order(ctx, builds, weights);
+        const bool plain = order.Weights() == OrderWeights{0, 0};
+        if ((!plain || orders.empty()) &&
+            std::none_of(orders.begin(), orders.end(), [&](const MoveOrder& tried) {
+                return tried.Weights() == order.Weights();
+            }))
+            orders.push_back(order);
     }
-    if (bounded) {
-        // Every frame below the top has its move on the table.
-        stack.pop_back();
-        for (auto step = stack.rbegin(); step != stack.rend(); ++step) TakeBack(ctx, step->applied);
-        return result;
+    if (orders.size() > 1) orders.push_back(orders.front());
+    for (std::size_t i = 0; i < orders.size(); ++i) {
+        const bool lastOrder = i + 1 == orders.size();
+        const std::int64_t budget =
+            lastOrder ? limits.maxPositions - result.positions : limits.maxPositions / 8;
+        switch (Search(ctx, orders[i], safe, symmetry, budget, limits, result)) {
+            case SearchEnd::kWon:
+                result.verdict = Verdict::kWinnable;
+                return result;
+            case SearchEnd::kExhausted:
+                result.verdict = Verdict::kUnwinnable;
+                return result;
+            case SearchEnd::kCancelled:
+                return result;
+            case SearchEnd::kBounded:
+                break;
+        }
     }
-    result.verdict = Verdict::kUnwinnable;
     return result;
 }
 
