@@ -83,8 +83,10 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
                         SameForEvery(ctx, rule::kReserveStockDeal, reserves) &&
                         !Contains(kPlaceBoundReserve, ctx.rules[rule::kReserveRule]);
     const int tableau = UsedTableauPiles(ctx);
-    symmetry.tableau = tableau > 1 && FamilyOf(ctx.rules[rule::kFamily]) == Family::kStandard &&
-                       ctx.rules[rule::kStockWasteRestriction] == 0 &&
+    const Family family = FamilyOf(ctx.rules[rule::kFamily]);
+    // Families whose follow-ups and completion treat every tableau pile alike.
+    const bool pilesAlike = family == Family::kStandard || family == Family::kAcesAlone;
+    symmetry.tableau = tableau > 1 && pilesAlike && ctx.rules[rule::kStockWasteRestriction] == 0 &&
                        ctx.rules[rule::kGridColumns] <= 0 &&
                        SameForEvery(ctx, rule::kTableauEmpty, tableau) &&
                        SameForEvery(ctx, rule::kTableauDirection, tableau) &&
@@ -93,14 +95,20 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
                        SameForEvery(ctx, rule::kTableauStockDeal, tableau) &&
                        JudgesByTwoCardsAlone(ctx.rules[rule::kTableauBuilding]);
     const int lift = ctx.rules[rule::kFoundationLift];
-    symmetry.foundationsByEnds =
-        FamilyOf(ctx.rules[rule::kFamily]) == Family::kStandard && lift != lift::kFoundationCard &&
-        lift != lift::kFoundationCardAboveBase && lift != lift::kFoundationJoker;
+    symmetry.foundationsByEnds = lift != lift::kFoundationCard &&
+                                 lift != lift::kFoundationCardAboveBase &&
+                                 lift != lift::kFoundationJoker;
     // The discard takes a card by its top alone, and gives none back.
     symmetry.discardByEnds = TraitsOf(ctx.rules[rule::kFamily]).discardsByRank;
     for (int i = 0; i < UsedFoundations(ctx); ++i)
         if (building::IsJokerFoundation(ctx.rules[rule::kFoundationBuilding + i]))
             symmetry.foundationsByEnds = false;
+    // A stock that deals onto the piles by their place makes the order of
+    // those piles count until it is empty.
+    for (int i = 0; i < tableau; ++i)
+        if (ctx.rules[rule::kTableauStockDeal + i] != 0) symmetry.stockDealsByPlace = true;
+    for (int i = 0; i < reserves; ++i)
+        if (ctx.rules[rule::kReserveStockDeal + i] != 0) symmetry.stockDealsByPlace = true;
     return symmetry;
 }
 
@@ -126,10 +134,13 @@ std::uint64_t PositionKey(const GameContext& ctx, const PileSymmetry& symmetry) 
         Mix(key ^ ListDigest<kDestPileCount>(UsedFoundations(ctx), false, [&](std::size_t i) {
                 return symmetry.foundationsByEnds ? EndsDigest(dest[i]) : PileDigest(ctx, dest[i]);
             }));
-    key = Mix(key ^ ListDigest<kFilaPileCount>(UsedTableauPiles(ctx), symmetry.tableau,
+    const bool placesCount = symmetry.stockDealsByPlace && !mazzo[kStockIndex].empty();
+    key = Mix(key ^ ListDigest<kFilaPileCount>(UsedTableauPiles(ctx),
+                                               symmetry.tableau && !placesCount,
                                                whole(ctx.piles.fila)));
-    key = Mix(key ^ ListDigest<kAppoggPileCount>(UsedReserves(ctx), symmetry.reserves,
-                                                 whole(ctx.piles.appogg)));
+    key =
+        Mix(key ^ ListDigest<kAppoggPileCount>(UsedReserves(ctx), symmetry.reserves && !placesCount,
+                                               whole(ctx.piles.appogg)));
     return key;
 }
 

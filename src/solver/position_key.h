@@ -21,6 +21,9 @@ struct PileSymmetry {
     bool foundationsByEnds = false;
     // The same for the discard pile of the games that discard by rank.
     bool discardByEnds = false;
+    // The stock deals onto tableau piles or reserves by their place: while
+    // it holds cards, their order is not folded.
+    bool stockDealsByPlace = false;
 };
 
 PileSymmetry SymmetryOf(const GameContext& ctx);

@@ -17,6 +17,7 @@ namespace {
 
 constexpr int kFreeCell = 1;
 constexpr int kGolf = 30;
+constexpr int kSpiderOneSuit = 9;
 
 class PositionKeyTest : public ::testing::Test {
 protected:
@@ -73,6 +74,28 @@ TEST_F(PositionKeyTest, PilesThatKeepRulesOfTheirOwnAreNotFolded) {
     const std::uint64_t before = Key();
     std::swap(game.ctx.piles.appogg[0], game.ctx.piles.appogg[3]);
     EXPECT_NE(Key(), before);
+}
+
+// The stock deals a card onto each column by its place: while it holds
+// cards, columns in another order lie under other cards to come.
+TEST(StockDealKeyTest, ColumnsTheStockDealsOntoKeepTheirOrderUntilItIsEmpty) {
+    test::CatalogGame game;
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kSpiderOneSuit, "2"));
+    const PileSymmetry symmetry = SymmetryOf(game.ctx);
+    ASSERT_TRUE(symmetry.tableau);
+    ASSERT_TRUE(symmetry.stockDealsByPlace);
+    const auto swappedKeyDiffers = [&] {
+        const std::uint64_t before = PositionKey(game.ctx, symmetry);
+        std::swap(game.ctx.piles.fila[1], game.ctx.piles.fila[6]);
+        const bool differs = PositionKey(game.ctx, symmetry) != before;
+        std::swap(game.ctx.piles.fila[1], game.ctx.piles.fila[6]);
+        return differs;
+    };
+    ASSERT_FALSE(game.ctx.piles.mazzo[kStockIndex].empty());
+    EXPECT_TRUE(swappedKeyDiffers());
+    game.ctx.piles.mazzo[kStockIndex].clear();
+    EXPECT_FALSE(swappedKeyDiffers());
 }
 
 // A discard pile or a foundation that gives no card back is read by its
