@@ -160,7 +160,7 @@ public:
     // Runs a command as its menu item does.
     void RunCommand(Command command);
     // The verdict in the status bar, the hint and the finishing.
-    VerdictWatch& Verdict() { return *verdict_; }
+    VerdictWatch& VerdictWatcher() { return *verdict_; }
     AssistCommands& Assist() { return *assist_; }
     QLabel* VerdictLabel() const { return lblVerdict_; }
     // The solver's options as stored: the verdict on or off, and the status

@@ -4,6 +4,7 @@
 #include <array>
 #include <bitset>
 #include <optional>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -133,6 +134,48 @@ void ListOrdered(const GameContext& ctx, const SafeHome& safe, std::vector<Move>
     for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
 }
 
+// Detours cut from a winning line: from each position the line passes, the
+// move that reaches the latest position of the line at once is taken. The
+// positions are told apart without folding, as the line names piles by
+// their place.
+void ShortenLine(GameContext& ctx, std::vector<Move>& line) {
+    const PileSymmetry inPlace{};
+    std::unordered_map<std::uint64_t, std::size_t> reached;  // the latest index of each
+    std::vector<AppliedMove> applied(line.size());
+    reached[PositionKey(ctx, inPlace)] = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        ApplyMove(ctx, line[i], applied[i]);
+        reached[PositionKey(ctx, inPlace)] = i + 1;
+    }
+    for (std::size_t i = line.size(); i-- > 0;) TakeBack(ctx, applied[i]);
+
+    std::vector<Move> shorter;
+    std::vector<AppliedMove> walked;
+    walked.reserve(line.size());
+    std::vector<Move> moves;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t furthest = at + 1;
+        Move chosen = line[at];
+        ListLegalMoves(ctx, moves);
+        for (const Move& move : moves) {
+            AppliedMove trial;
+            if (!ApplyMove(ctx, move, trial)) continue;
+            const auto found = reached.find(PositionKey(ctx, inPlace));
+            TakeBack(ctx, trial);
+            if (found != reached.end() && found->second > furthest) {
+                furthest = found->second;
+                chosen = move;
+            }
+        }
+        walked.emplace_back();
+        ApplyMove(ctx, chosen, walked.back());
+        shorter.push_back(chosen);
+        at = furthest;
+    }
+    for (auto step = walked.rbegin(); step != walked.rend(); ++step) TakeBack(ctx, *step);
+    line = std::move(shorter);
+}
+
 }  // namespace
 
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
@@ -175,6 +218,12 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
             for (auto step = stack.rbegin(); step != stack.rend(); ++step)
                 TakeBack(ctx, step->applied);
             result.verdict = Verdict::kWinnable;
+            // A depth-first line wanders: a player watching it, or asking
+            // for a hint, wants it straight.
+            for (std::size_t before = 0; before != result.line.size();) {
+                before = result.line.size();
+                ShortenLine(ctx, result.line);
+            }
             return result;
         }
         if (!seen.insert(PositionKey(ctx, symmetry)).second) {

@@ -29,17 +29,17 @@ protected:
         Start();
         ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
         chooseGame = nullptr;
-        QObject::connect(&Window().Verdict(), &VerdictWatch::TextShown,
+        QObject::connect(&Window().VerdictWatcher(), &VerdictWatch::TextShown,
                          [this](const QString& text) { shown << text; });
     }
-    QString Verdict() { return Window().VerdictLabel()->text(); }
+    QString LabelText() { return Window().VerdictLabel()->text(); }
     // Waits, handling events, until the label shows a verdict.
     bool WaitForVerdict(int ms = 10'000) {
         QElapsedTimer clock;
         clock.start();
         while (clock.elapsed() < ms) {
             QTest::qWait(20);
-            if (!Verdict().isEmpty() && Verdict() != kCalculating) return true;
+            if (!LabelText().isEmpty() && LabelText() != kCalculating) return true;
         }
         return false;
     }
@@ -57,24 +57,24 @@ TEST_F(SolverAssistTest, TheStatusBarSaysCalculatingThenTheVerdictAndAMoveAsksAg
     StartWith(QStringLiteral("Freecell"));
     EXPECT_TRUE(Window().statusBar()->isVisible());
     ASSERT_TRUE(WaitForVerdict());
-    EXPECT_EQ(Verdict(), QStringLiteral("This deal can be won"));
+    EXPECT_EQ(LabelText(), QStringLiteral("This deal can be won"));
     ASSERT_GE(shown.size(), 2);
-    EXPECT_EQ(shown[shown.indexOf(Verdict()) - 1], kCalculating);
+    EXPECT_EQ(shown[shown.indexOf(LabelText()) - 1], kCalculating);
 
     shown.clear();
     ASSERT_TRUE(MakeAMove());
     QTest::qWait(10);
     ASSERT_TRUE(WaitForVerdict());
     EXPECT_EQ(shown.value(0), kCalculating);
-    EXPECT_TRUE(Verdict().startsWith(QStringLiteral("This deal")) ||
-                Verdict() == QStringLiteral("Not sure: too many possibilities"));
+    EXPECT_TRUE(LabelText().startsWith(QStringLiteral("This deal")) ||
+                LabelText() == QStringLiteral("Not sure: too many possibilities"));
 }
 
 TEST_F(SolverAssistTest, TheWindowGoesOnWhileALongSearchRunsAndAMoveCancelsIt) {
     StartWith(QStringLiteral("Freecell"));
     ASSERT_TRUE(WaitForVerdict());
     // A bound so large that the search of a spoiled position runs long.
-    Window().Verdict().SetLimits({.maxPositions = 50'000'000});
+    Window().VerdictWatcher().SetLimits({.maxPositions = 50'000'000});
     shown.clear();
     ASSERT_TRUE(MakeAMove());
     QElapsedTimer clock;
@@ -86,7 +86,7 @@ TEST_F(SolverAssistTest, TheWindowGoesOnWhileALongSearchRunsAndAMoveCancelsIt) {
     ASSERT_TRUE(MakeAMove());
     QTest::qWait(50);
     // The first search was cancelled; it and the new one stop or end soon.
-    EXPECT_LE(Window().Verdict().RunningSearches(), 2);
+    EXPECT_LE(Window().VerdictWatcher().RunningSearches(), 2);
     EXPECT_GE(shown.count(kCalculating), 2);
 }
 
@@ -94,13 +94,13 @@ TEST_F(SolverAssistTest, WithTheOptionOffNothingIsSearchedOrShown) {
     dir.WritePreference("Solver_Verdict", "N");
     StartWith(QStringLiteral("Freecell"));
     QTest::qWait(300);
-    EXPECT_TRUE(Verdict().isEmpty());
+    EXPECT_TRUE(LabelText().isEmpty());
     EXPECT_TRUE(shown.isEmpty());
-    EXPECT_EQ(Window().Verdict().RunningSearches(), 0);
+    EXPECT_EQ(Window().VerdictWatcher().RunningSearches(), 0);
     EXPECT_FALSE(Window().statusBar()->isVisible());
     ASSERT_TRUE(MakeAMove());
     QTest::qWait(100);
-    EXPECT_TRUE(Verdict().isEmpty());
+    EXPECT_TRUE(LabelText().isEmpty());
 }
 
 TEST_F(SolverAssistTest, TheHintKeyMarksACardAndWhereItGoesForAMoment) {

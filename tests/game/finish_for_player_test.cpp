@@ -30,6 +30,7 @@ class FinishForPlayerTest : public ::testing::Test {
 protected:
     void Deal(int number, const std::string& deal, bool autoplay) {
         game.ctx.game.autoplaySwitch = autoplay;
+        game.ctx.state.Set(field::kConfirmQuitGame, "N");
         game.ctx.recorder = &results;
         ASSERT_TRUE(game.Deal(number, deal));
     }

@@ -36,6 +36,7 @@ class WinnableDealTest : public ::testing::Test {
 protected:
     void Deal(int number) {
         game.ctx.game.autoplaySwitch = false;
+        game.ctx.state.Set(field::kConfirmQuitGame, "N");
         ASSERT_TRUE(game.Deal(number, "1"));
     }
     Verdict Judge(int number, const std::string& deal) {

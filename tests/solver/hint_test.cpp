@@ -24,6 +24,7 @@ class HintTest : public ::testing::Test {
 protected:
     void Deal(int number, const std::string& deal) {
         game.ctx.game.autoplaySwitch = false;
+        game.ctx.state.Set(field::kConfirmQuitGame, "N");
         ASSERT_TRUE(game.Deal(number, deal));
     }
     // Lays the cards out again: column i gets `columns[i]`, bottom first.
@@ -117,8 +118,9 @@ TEST_F(HintTest, AHintNeverNamesAFaceDownCard) {
         for (const SolveLimits limits : {kNoSearch, SolveLimits{.maxPositions = 20'000}}) {
             const Hint hint = ChooseHint(game.ctx, nullptr, limits);
             ASSERT_NE(hint.source, HintSource::kNone) << "deal " << deal;
-            if (hint.move.kind == MoveKind::kCards)
+            if (hint.move.kind == MoveKind::kCards) {
                 EXPECT_TRUE(game.ctx.deck.IsFaceUp(hint.move.card)) << "deal " << deal;
+            }
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "engine/catalog_game_fixture.h"
 #include "engine/legal_moves.h"
 
+
 namespace vis {
 namespace {
 
@@ -84,26 +85,47 @@ TEST_F(VerdictSearchTest, FaceDownCardsSeenAsKnownAreSaid) {
     EXPECT_EQ(outcome.message, VerdictMessage::kCanBeWonIfYouFindWay);
 }
 
-TEST_F(VerdictSearchTest, ADealSpoiledByTheCellsFilledCanNoLongerBeWon) {
+// Deal 1 of FreeCell, then laid out so that nothing moves: every column
+// topped by two red cards, no ace on top, the four cells full.
+void SpoilFreeCell(GameContext& ctx) {
+    std::vector<std::vector<CardNumber>> columns(8);
+    std::vector<CardNumber> rest;
+    for (CardNumber card = 1; card <= 52; ++card)
+        if (!(card >= 2 && card <= 13) && !(card >= 15 && card <= 18)) rest.push_back(card);
+    for (std::size_t i = 0; i < rest.size(); ++i) columns[i % 8].push_back(rest[i]);
+    const CardNumber seconds[8] = {10, 11, 12, 13, 15, 16, 17, 18};
+    for (auto& pile : ctx.piles.fila) pile.clear();
+    for (auto& pile : ctx.piles.dest) pile.clear();
+    for (std::size_t i = 0; i < 8; ++i) {
+        columns[i].push_back(seconds[i]);
+        for (const CardNumber card : columns[i]) ctx.piles.fila[i] += CardText(card);
+    }
+    for (std::size_t i = 0; i < 4; ++i) ctx.piles.appogg[i] = CardText(static_cast<int>(2 + i));
+    for (std::size_t i = 4; i < 8; ++i) ctx.piles.fila[i] += CardText(static_cast<int>(2 + i));
+}
+
+TEST_F(VerdictSearchTest, ADealThatCouldBeWonAndIsLostNowCanNoLongerBeWon) {
     game.ctx.game.autoplaySwitch = false;
     ASSERT_TRUE(game.Deal(kFreeCell, "1"));
-    // The player fills the free cells with whatever lies on top, column by
-    // column, until the search finds no way out.
-    VerdictOutcome outcome;
-    for (int moves = 0; moves < 4; ++moves) {
-        const std::vector<Move> legal = LegalMoves(game.ctx);
-        const auto toCell = std::find_if(legal.begin(), legal.end(), [](const Move& move) {
-            return move.kind == MoveKind::kCards && move.to.list == PileList::Appogg &&
-                   move.from && move.from->list == PileList::Fila;
-        });
-        ASSERT_NE(toCell, legal.end());
-        ASSERT_TRUE(game.Do("move " + std::to_string(toCell->card) + " Appogg"));
-        outcome = Search(true);
-        if (outcome.here.verdict == Verdict::kUnwinnable) break;
-    }
-    ASSERT_EQ(outcome.here.verdict, Verdict::kUnwinnable);
+    auto start = std::make_unique<PositionCopy>(game.ctx);
+    SpoilFreeCell(game.ctx);
+    ASSERT_TRUE(LegalMoves(game.ctx).empty());
+    VerdictJob job;
+    job.here = std::make_unique<PositionCopy>(game.ctx);
+    job.start = std::move(start);
+    const VerdictOutcome outcome = SearchVerdict(job);
+    EXPECT_EQ(outcome.here.verdict, Verdict::kUnwinnable);
     EXPECT_EQ(outcome.atStart, Verdict::kWinnable);
     EXPECT_EQ(outcome.message, VerdictMessage::kNoLongerWinnable);
+}
+
+TEST_F(VerdictSearchTest, ADealLostFromItsStartCannotBeWon) {
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kFreeCell, "1"));
+    SpoilFreeCell(game.ctx);
+    const VerdictOutcome outcome = Search(false);
+    EXPECT_EQ(outcome.here.verdict, Verdict::kUnwinnable);
+    EXPECT_EQ(outcome.message, VerdictMessage::kCannotBeWon);
 }
 
 TEST_F(VerdictSearchTest, ABoundReachedIsNotSure) {
