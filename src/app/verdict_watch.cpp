@@ -12,6 +12,7 @@ namespace {
 
 // How soon a busy table (cards moving or held) is looked at again.
 constexpr int kBusyRetryMs = 100;
+constexpr int kPollMs = 250;
 
 }  // namespace
 
@@ -20,6 +21,8 @@ VerdictWatch::VerdictWatch(GameContext& ctx, QLabel& label, QObject* parent)
     lookTimer_.setSingleShot(true);
     lookTimer_.setInterval(0);
     connect(&lookTimer_, &QTimer::timeout, this, [this] { Look(); });
+    pollTimer_.setInterval(kPollMs);
+    connect(&pollTimer_, &QTimer::timeout, this, [this] { PositionMayHaveChanged(); });
 }
 
 VerdictWatch::~VerdictWatch() {
@@ -32,10 +35,12 @@ void VerdictWatch::SetEnabled(bool on) {
     enabled_ = on;
     position_ = 0;
     if (on) {
+        pollTimer_.start();
         PositionMayHaveChanged();
         return;
     }
     CancelRunning();
+    pollTimer_.stop();
     lookTimer_.stop();
     line_.clear();
     linePosition_ = 0;

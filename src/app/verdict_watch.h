@@ -47,6 +47,8 @@ public:
 
     // Searches still running, cancelled ones among them (for tests).
     int RunningSearches() const;
+    // Searches started so far (for tests).
+    std::uint64_t SearchesStarted() const { return serial_; }
 
 signals:
     // Every text the label is given, "Calculating..." among them.
@@ -69,6 +71,10 @@ private:
     GameContext& ctx_;
     QLabel& label_;
     QTimer lookTimer_;
+    // Not every change of the table paints it at once (a move carried out
+    // by a command while the window is covered): the table is looked at a
+    // few times a second as well, which costs a digest of the piles.
+    QTimer pollTimer_;
     bool enabled_ = false;
     SolveLimits limits_{.maxPositions = 1'000'000};
 

@@ -23,6 +23,8 @@ namespace {
 
 // Bytes one remembered position takes in the hash set, with its node.
 constexpr std::size_t kBytesPerPosition = 40;
+// Passes over a winning line that cut its detours; the first cuts most.
+constexpr int kShorteningPasses = 3;
 
 struct Frame {
     std::vector<Move> moves;
@@ -220,9 +222,10 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
             result.verdict = Verdict::kWinnable;
             // A depth-first line wanders: a player watching it, or asking
             // for a hint, wants it straight.
-            for (std::size_t before = 0; before != result.line.size();) {
-                before = result.line.size();
+            for (int pass = 0; pass < kShorteningPasses; ++pass) {
+                const std::size_t before = result.line.size();
                 ShortenLine(ctx, result.line);
+                if (result.line.size() == before) break;
             }
             return result;
         }
