@@ -111,7 +111,10 @@ void AssistCommands::StartFinishing() {
         BusyPointer busy(ctx.ui.Dialogs());
         PositionCopy copy(ctx);
         SolveResult result = Solve(copy.Ctx(), kFinishLimits);
-        if (result.verdict == Verdict::kWinnable) line = std::move(result.line);
+        if (result.verdict == Verdict::kWinnable) {
+            StraightenLine(copy.Ctx(), result.line);
+            line = std::move(result.line);
+        }
     }
     if (line.empty()) {
         ctx.ui.Dialogs().ShowMessage(kNoLine);

@@ -111,6 +111,7 @@ FinishForPlayer::Step FinishForPlayer::PlayNext(GameContext& ctx, PlayHooks& hoo
         PositionCopy copy(ctx);
         SolveResult result = Solve(copy.Ctx(), limits);
         if (result.verdict != Verdict::kWinnable || result.line.empty()) return Step::kNoLine;
+        StraightenLine(copy.Ctx(), result.line);
         line_ = std::move(result.line);
         next_ = 0;
     }

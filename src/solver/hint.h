@@ -20,7 +20,7 @@ enum class HintSource {
 
 // The search behind a hint when no winning line is known yet: small enough
 // for the hint to show at once (bench/hint_bench.cpp measures it).
-inline constexpr SolveLimits kHintSearchLimits{.maxPositions = 20'000};
+inline constexpr SolveLimits kHintSearchLimits{.maxPositions = 8'000};
 
 struct Hint {
     HintSource source = HintSource::kNone;

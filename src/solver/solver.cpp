@@ -180,6 +180,14 @@ void ShortenLine(GameContext& ctx, std::vector<Move>& line) {
 
 }  // namespace
 
+void StraightenLine(GameContext& ctx, std::vector<Move>& line) {
+    for (int pass = 0; pass < kShorteningPasses; ++pass) {
+        const std::size_t before = line.size();
+        ShortenLine(ctx, line);
+        if (line.size() == before) break;
+    }
+}
+
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     SolveResult result;
     result.hiddenCardsKnown = AnyCardHidden(ctx);
@@ -220,13 +228,6 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
             for (auto step = stack.rbegin(); step != stack.rend(); ++step)
                 TakeBack(ctx, step->applied);
             result.verdict = Verdict::kWinnable;
-            // A depth-first line wanders: a player watching it, or asking
-            // for a hint, wants it straight.
-            for (int pass = 0; pass < kShorteningPasses; ++pass) {
-                const std::size_t before = result.line.size();
-                ShortenLine(ctx, result.line);
-                if (result.line.size() == before) break;
-            }
             return result;
         }
         if (!seen.insert(PositionKey(ctx, symmetry)).second) {

@@ -49,8 +49,11 @@ protected:
 
 TEST_F(FinishForPlayerTest, TheLineIsPlayedToTheEndAndRecordedAsALoss) {
     Deal(kFreeCell, "1", false);
-    const SolveResult solved = Solve(game.ctx);
+    SolveResult solved = Solve(game.ctx);
     ASSERT_EQ(solved.verdict, Verdict::kWinnable);
+    const std::size_t wandering = solved.line.size();
+    StraightenLine(game.ctx, solved.line);
+    EXPECT_LT(solved.line.size(), wandering);
     FinishForPlayer finish;
     finish.Begin(game.ctx, solved.line);
     FinishForPlayer::Step last{};
