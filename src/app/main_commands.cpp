@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <optional>
 
+#include "app/assist_commands.h"
 #include "app/game_session.h"
 #include "app/main_window.h"
 #include "app/presentation_commands.h"
@@ -182,6 +183,12 @@ void TfrmMain::RunCommand(Command command) {
                 return;
             case Command::kAbout:
                 ShowAboutBox(this, services_);
+                return;
+            case Command::kHint:
+                assist_->ShowHint();
+                return;
+            case Command::kFinish:
+                assist_->StartFinishing();
                 return;
             default:
                 if (RunStatisticsCommand(this, services_, command)) return;

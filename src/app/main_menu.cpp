@@ -42,6 +42,8 @@ constexpr MenuItem kItems[] = {
     {Command::kGameInformation, "Game &information...", "F5"},
     {Command::kAutoplay, "Au&toplay", "F7", true},
     {Command::kDemo, "&Demo", "Ctrl+D", true},
+    {Command::kHint, "&Hint", "H"},
+    {Command::kFinish, "Finish it for &me", ""},
     {Command::kGameStatistics, "&Game statistics...", "F4"},
     {Command::kPlayersStatistics, "&Players' statistics...", ""},
     {Command::kAllGamesStatistics, "&All games statistics...", ""},
@@ -66,7 +68,7 @@ constexpr Command kGameGroup[] = {
     Command::kNew,   Command::kRestart,        Command::kSelectNumber, Command::kQuitGame,
     Command::kSave,  Command::kInsertBookmark, Command::kGoToBookmark, Command::kUndo,
     Command::kRedo,  Command::kPause,          Command::kAutoplay,     Command::kDemo,
-    Command::kRules, Command::kCustomizeRules,
+    Command::kRules, Command::kCustomizeRules, Command::kHint,         Command::kFinish,
 };
 
 constexpr Command kSavingGroup[] = {Command::kSave, Command::kInsertBookmark, Command::kHoldAndExit,
@@ -137,6 +139,8 @@ void TfrmMain::CreateMenus() {
     add(game, {Command::kGameInformation});
     game->addSeparator();
     add(game, {Command::kAutoplay, Command::kDemo});
+    game->addSeparator();
+    add(game, {Command::kHint, Command::kFinish});
     // A hidden item still needs its shortcut on the window.
     actions_[Command::kDemo]->setVisible(false);
     addAction(actions_[Command::kDemo]);

@@ -17,10 +17,12 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "app/assist_commands.h"
 #include "app/game_session.h"
 #include "app/pause_screen.h"
 #include "app/presentation_commands.h"
 #include "app/table_widget.h"
+#include "app/verdict_watch.h"
 #include "dialogs/record_text.h"
 #include "engine/game_clock.h"
 #include "engine/pointer_pile_size_tip.h"
@@ -31,6 +33,7 @@
 #include "model/config_file.h"
 #include "model/preference_keys.h"
 #include "model/program_paths.h"
+#include "solver/position_copy.h"
 #include "store/file_error.h"
 #include "view/geometry/scroll_bar.h"
 
@@ -49,6 +52,8 @@ constexpr int kBarsRetryMs = 100;
 constexpr int kDefaultWindowPosition = 50;
 constexpr int kWindowScreenMargin = 150;
 constexpr int kDefaultPointer = 10;
+// How long the note on a deal not proven winnable stays.
+constexpr int kDealNoteMs = 8000;
 
 // A table scroll bar, hidden until the table outgrows the window.
 QScrollBar* MakeScrollBar(Qt::Orientation orientation, const QString& name, QWidget* parent) {
@@ -76,6 +81,7 @@ TfrmMain::TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPl
     CreateToolbars();
     CreatePanels();
     CreateTable();
+    CreateStatusBar();
     connect(&timer1_, &QTimer::timeout, this, [this] { Timer1Timer(); });
     timer1_.start(kClockIntervalMs);
     // The sounds and the clock need no window: they stay as they are.
@@ -88,6 +94,9 @@ TfrmMain::TfrmMain(GameSession& session, const ResourceLibrary& library, SoundPl
 }
 
 TfrmMain::~TfrmMain() {
+    // The searches stop before the game they copied goes.
+    assist_.reset();
+    verdict_.reset();
     Ctx().ui = standIns_;
     painter_.Picture().SetChangeListener({});
 }
@@ -144,7 +153,11 @@ void TfrmMain::CreateTable() {
     barsTimer_.setSingleShot(true);
     barsTimer_.setInterval(0);
     connect(&barsTimer_, &QTimer::timeout, this, [this] { AdjustScrollBars(); });
-    table_->SetChangeCallback([this] { barsTimer_.start(); });
+    table_->SetChangeCallback([this] {
+        barsTimer_.start();
+        if (verdict_) verdict_->PositionMayHaveChanged();
+        NoteDealProof();
+    });
     setCentralWidget(central);
 
     pnlPilesSize_ = new QWidget(table_);
@@ -160,8 +173,42 @@ void TfrmMain::CreateTable() {
 
 void TfrmMain::ApplyStartUpPreferences() {
     ApplyToolbarPreferences();
-    statusBar()->setVisible(Ctx().state.Get(field::kStatusBar) != "N");
+    ApplySolverOptions();
     SetTablePointer(Ctx().state.GetInt(field::kCursorStyle, kDefaultPointer));
+}
+
+void TfrmMain::CreateStatusBar() {
+    lblVerdict_ = new QLabel(statusBar());
+    lblVerdict_->setObjectName(QStringLiteral("lblVerdict"));
+    statusBar()->addWidget(lblVerdict_, 1);
+    verdict_ = std::make_unique<VerdictWatch>(Ctx(), *lblVerdict_);
+    assist_ = std::make_unique<AssistCommands>(*this, session_, *verdict_);
+}
+
+void TfrmMain::ApplySolverOptions() {
+    const auto config = ConfigFilePath(Ctx().state);
+    const bool verdict = ReadPref(config, kPreferenceSection, pref_key::kSolverVerdict, "Y") != "N";
+    verdict_->SetEnabled(verdict);
+    // The bar is there for the verdict and for the note on a winnable deal
+    // not found, even where the player keeps it hidden otherwise.
+    statusBar()->setVisible(Ctx().state.Get(field::kStatusBar) != "N" || verdict ||
+                            Ctx().host.winnableDealsOnly);
+}
+
+void TfrmMain::NoteDealProof() {
+    const GameContext& ctx = Ctx();
+    if (!ctx.flags[Flag::kGameInProgress]) return;
+    const std::uint64_t deal = DealIdentity(ctx);
+    if (deal == notedDeal_) return;
+    notedDeal_ = deal;
+    if (ctx.game.dealProof == DealProof::kNotProven)
+        statusBar()->showMessage(
+            QStringLiteral("No winnable deal was found in time: this deal is not proven winnable."),
+            kDealNoteMs);
+}
+
+void TfrmMain::OnInputWhileCardsMove() {
+    if (assist_) assist_->InputWhileCardsMove();
 }
 
 ScreenSize TfrmMain::Screen() const {

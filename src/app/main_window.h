@@ -28,10 +28,12 @@ class QWidget;
 
 namespace vis {
 
+class AssistCommands;
 struct GameSession;
 class PauseScreen;
 class SoundPlayer;
 class TableWidget;
+class VerdictWatch;
 
 // The menu and toolbar commands by name.
 enum class Command {
@@ -67,6 +69,8 @@ enum class Command {
     kContents,
     kTipOfTheDay,
     kAbout,
+    kHint,
+    kFinish,
 };
 
 class TfrmMain : public QMainWindow,
@@ -155,6 +159,13 @@ public:
 
     // Runs a command as its menu item does.
     void RunCommand(Command command);
+    // The verdict in the status bar, the hint and the finishing.
+    VerdictWatch& VerdictWatcher() { return *verdict_; }
+    AssistCommands& Assist() { return *assist_; }
+    QLabel* VerdictLabel() const { return lblVerdict_; }
+    // The solver's options as stored: the verdict on or off, and the status
+    // bar shown while it has something to tell.
+    void ApplySolverOptions();
     // The first activation: a held game resumed, else the game selection.
     void FirstActivation();
 
@@ -170,6 +181,10 @@ private:
     void CreateToolbars();
     void CreatePanels();
     void CreateTable();
+    void CreateStatusBar();
+    // A new deal drawn for winnable deals only and not proven: said once.
+    void NoteDealProof();
+    void OnInputWhileCardsMove();
     void ApplyToolbarPreferences();
     void ArrangeToolbarRow();
 
@@ -195,7 +210,8 @@ private:
     TablePainter painter_;
     TableMotion motion_;
     MainWindowDialogs dialogs_{*this};
-    InputBlocker inputBlocker_;
+    // Input eaten while cards move stops the finishing.
+    InputBlocker inputBlocker_{[this] { OnInputWhileCardsMove(); }};
     DemoPanel demo_;
 
     std::map<Command, QAction*> actions_;
@@ -223,6 +239,10 @@ private:
     bool startingUp_ = true;
     bool firstActivationQueued_ = false;
     QTimer barsTimer_;
+    QLabel* lblVerdict_ = nullptr;
+    std::uint64_t notedDeal_ = 0;
+    std::unique_ptr<VerdictWatch> verdict_;
+    std::unique_ptr<AssistCommands> assist_;
     // The ports the context had before the window bound its own, given back
     // when the window goes.
     UiPorts standIns_;

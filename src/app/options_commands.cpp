@@ -20,6 +20,7 @@ void TfrmMain::ApplyPresentationOptions() {
     SetToolbarFlat(ReadPref(config, kPreferenceSection, pref_key::kToolBarFlat, "Y") == "Y");
     ArrangeToolbarRow();
     SetTablePointer(Ctx().state.GetInt(field::kCursorStyle, 0));
+    ApplySolverOptions();
 }
 
 void TfrmMain::RebuildTable() {

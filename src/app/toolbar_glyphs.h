@@ -16,14 +16,15 @@ struct ToolbarButton {
     const char* hint;
     bool separatorAfter;
 };
-inline constexpr std::array<ToolbarButton, 10> kToolbarButtons{{
+inline constexpr std::array<ToolbarButton, 11> kToolbarButtons{{
     {Command::kNew, "New", false},
     {Command::kOpen, "Open", false},
     {Command::kRestart, "Restart", true},
     {Command::kSave, "Save", true},
     {Command::kUndo, "Undo", false},
     {Command::kRedo, "Redo", false},
-    {Command::kAutoplay, "Autoplay", true},
+    {Command::kAutoplay, "Autoplay", false},
+    {Command::kHint, "Hint", true},
     {Command::kGameStatistics, "Statistics", false},
     {Command::kRules, "Rules", true},
     {Command::kExit, "Exit", false},

@@ -30,7 +30,9 @@ bool EndGame(GameContext& ctx) {
 
     const int target = ctx.rules[rule::kWinningScore];
     if (target != 0) ctx.flags[Flag::kGameWon] = ctx.state.GetInt(field::kScore) >= target;
-    const bool won = ctx.flags[Flag::kGameWon];
+    // A game the program finished for the player ends as a loss: the
+    // player's records count only the player's wins.
+    const bool won = ctx.flags[Flag::kGameWon] && !ctx.game.assisted;
 
     StopClock(ctx);
     const int seconds = ElapsedSeconds(ctx);

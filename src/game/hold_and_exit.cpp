@@ -57,7 +57,9 @@ CloseDecision QueryClose(GameContext& ctx) {
     if (ReadPreference(ctx.state, pref_key::kConfirmQuit, "N") == "Y" &&
         !ctx.ui.Dialogs().Confirm("Exit Vistrane 2000?"))
         return Cancelled(ctx);
-    if (!ctx.flags[Flag::kGameInProgress] ||
+    // A held file cannot carry that the program finished part of a game
+    // for the player: such a game ends with the program, as a loss.
+    if (!ctx.flags[Flag::kGameInProgress] || ctx.game.assisted ||
         !ctx.ui.Commands().IsCommandGroupEnabled(CommandGroup::kSaving))
         return CloseDecision::kClose;
     if (ctx.flags[Flag::kHoldAndExitRequested])

@@ -6,6 +6,7 @@
 #include "engine/deal_cards.h"
 #include "engine/end_of_game.h"
 #include "engine/game_clock.h"
+#include "game/winnable_deal.h"
 #include "model/catalog.h"
 #include "model/config_file.h"
 #include "model/game_context.h"
@@ -110,6 +111,7 @@ void ClearPlayState(MainGame& game) {
     game.attemptCounter = 0;
     game.autoplayStop = false;
     game.dealCounter = 0;
+    game.assisted = false;
 }
 
 // Autoplay, saving and undo as the rules of the current game allow them.
@@ -145,7 +147,19 @@ bool DealTable(GameContext& ctx, const std::optional<std::string>& requestedNumb
     ResetClock(ctx);
     ctx.game.passNumber = 1;
     ctx.state.Set(field::kScore, "0");
-    const std::string dealNumber = requestedNumber ? *requestedNumber : ChooseDealNumber(ctx);
+    ctx.game.dealProof = DealProof::kNotAsked;
+    std::string dealNumber;
+    if (requestedNumber) {
+        dealNumber = *requestedNumber;
+    } else if (ctx.host.winnableDealsOnly) {
+        const WinnableDraw draw = DrawWinnableDeal(ctx, [&ctx] { return ChooseDealNumber(ctx); });
+        dealNumber = draw.dealNumber;
+        if (draw.outcome != DrawOutcome::kNotDecidable)
+            ctx.game.dealProof =
+                draw.outcome == DrawOutcome::kProven ? DealProof::kProven : DealProof::kNotProven;
+    } else {
+        dealNumber = ChooseDealNumber(ctx);
+    }
     if (!DealCards(ctx, dealNumber)) return false;
     ctx.state.Set(field::kDealNumber, dealNumber);
     return true;

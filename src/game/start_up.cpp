@@ -113,6 +113,8 @@ void LoadPreferences(GameContext& ctx, const DefaultContext& defaults) {
     }
     ctx.game.foundationHighlightStyle = static_cast<std::int16_t>(
         ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsMark, 0));
+    ctx.host.winnableDealsOnly =
+        ReadPref(config, kPreferenceSection, pref_key::kWinnableDealsOnly, "N") == "Y";
     ctx.state.Set(field::kScoringScheme, kScoringScheme);
     // Values older configurations may hold that the drawing cannot use.
     if (ctx.state.GetInt(field::kBackCard, 0) == 0) ctx.state.Set(field::kBackCard, "001");

@@ -86,8 +86,9 @@ inline constexpr int kSortArrowSize = 9;
 
 // Toolbar glyphs. The small toolbar swaps three of them for their disabled
 // forms; every command has a small (16) and a large (28) glyph.
-inline constexpr std::array<std::string_view, 10> kToolbarCommands{
-    "NEW", "OPEN", "RESTART", "SAVE", "UNDO", "REDO", "AUTOPLAY", "STATISTICS", "RULES", "EXIT"};
+inline constexpr std::array<std::string_view, 11> kToolbarCommands{
+    "NEW",  "OPEN",       "RESTART", "SAVE", "UNDO", "REDO",
+    "AUTOPLAY", "HINT", "STATISTICS", "RULES", "EXIT"};
 std::string ToolbarGlyphName(std::string_view command, bool large, bool disabled);
 inline constexpr int kSmallGlyphSize = 16;
 inline constexpr int kLargeGlyphSize = 28;

@@ -26,6 +26,9 @@ struct HostFacts {
     // Each deal's number joins the recently dealt numbers the game
     // selection offers.
     bool keepsRecentDeals = false;
+    // A new random deal is drawn again until the search proves it
+    // winnable (the player's option).
+    bool winnableDealsOnly = false;
 };
 
 struct GameContext {

@@ -45,6 +45,13 @@ struct PointerState {
     bool swallowNextPress = false;
 };
 
+// How the deal on the table was drawn when only winnable deals are wanted.
+enum class DealProof : std::uint8_t {
+    kNotAsked,   // an ordinary deal: chosen by number, or the option off
+    kProven,     // the search proved it winnable
+    kNotProven,  // no winnable deal was proven within the time allowed
+};
+
 struct MainGame {
     // Catalog lines as unscrambled from "[Sect1]", in file order; a line's
     // position is its game's rules column.
@@ -96,6 +103,11 @@ struct MainGame {
     // The Autoplay switch (menu entry checked, buttons down); it outlives
     // the game.
     bool autoplaySwitch = false;
+    // How the deal in play was drawn.
+    DealProof dealProof = DealProof::kNotAsked;
+    // The program played moves of this game for the player ("Finish it for
+    // me"): its end is never the player's win.
+    bool assisted = false;
     // The process's random generator, seeded from the clock at start-up.
     // Deals never depend on it; it picks new deal numbers and the like.
     std::mt19937 random{static_cast<std::mt19937::result_type>(

@@ -83,6 +83,8 @@ constexpr std::array kKeys = {
     Flag(pref_key::kShowTime, "Y", f::kShowTime),
     Flag(pref_key::kShowToolTips, "Y", f::kShowToolTips),
     Flag(pref_key::kShowPilesSize, "N", f::kShowPilesSize),
+    // Whether the status bar tells if the deal can be won.
+    Flag(pref_key::kSolverVerdict, "Y"),
     Flag(pref_key::kSoundsEnabled, "Y", f::kSoundsEnabled),
     Flag(pref_key::kSoundsAbout, "Y", f::kSoundsAbout),
     Flag(pref_key::kSoundsAutoplay, "Y", f::kSoundsAutoplay),
@@ -114,6 +116,7 @@ constexpr std::array kKeys = {
     Text(pref_key::kUndoEnabled, "0", f::kUndoMode),
     Text(pref_key::kUserDefault, "", f::kPlayer),
     Flag(pref_key::kVertScrollBar, "Y", f::kVertScrollBar),
+    Flag(pref_key::kWinnableDealsOnly, "N"),
     Text(pref_key::kWinningAnimations, "(Random)"),
     Int(pref_key::kWinningAnimationsTime, "30"),
 };

@@ -69,6 +69,7 @@ inline constexpr std::string_view kShowScore = "Show_Score";
 inline constexpr std::string_view kShowTime = "Show_Time";
 inline constexpr std::string_view kShowToolTips = "Show_ToolTips";
 inline constexpr std::string_view kShowPilesSize = "ShowPilesSize";
+inline constexpr std::string_view kSolverVerdict = "Solver_Verdict";
 inline constexpr std::string_view kSoundsAbout = "Sounds_About";
 inline constexpr std::string_view kSoundsAutoplay = "Sounds_Autoplay";
 inline constexpr std::string_view kSoundsCardDown = "Sounds_CardDown";
@@ -100,6 +101,7 @@ inline constexpr std::string_view kToolBarVisible = "ToolBar_Visible";
 inline constexpr std::string_view kUndoEnabled = "Undo_Enabled";
 inline constexpr std::string_view kUserDefault = "UserDefault";
 inline constexpr std::string_view kVertScrollBar = "VertScrollBar";
+inline constexpr std::string_view kWinnableDealsOnly = "Winnable_Deals_Only";
 inline constexpr std::string_view kWinningAnimations = "Winning_Animations";
 inline constexpr std::string_view kWinningAnimationsTime = "Winning_Animations_Time";
 // kGameName and kBackgroundDef as two writers have always spelled them; keys

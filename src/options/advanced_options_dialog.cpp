@@ -149,6 +149,23 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* parent, AppServices& app,
     holdLayout->addStretch();
     pgcPages_->addTab(holdPage, QStringLiteral("&Hold and exit"));
 
+    // The solver.
+    auto* solverPage = new QWidget;
+    auto* solverLayout = new QVBoxLayout(solverPage);
+    auto* solverGroup = new QGroupBox(QStringLiteral("Can the deal be won? "));
+    auto* solverGroupLayout = new QVBoxLayout(solverGroup);
+    chkShowVerdict_ =
+        new QCheckBox(QStringLiteral("Show in the status &bar whether the deal can be won"));
+    chkWinnableDealsOnly_ = new QCheckBox(QStringLiteral("Deal &winnable games only"));
+    chkWinnableDealsOnly_->setToolTip(
+        QStringLiteral("A new random deal is drawn again until the solver proves it can be won "
+                       "(for the games it decides quickly, within three seconds)."));
+    solverGroupLayout->addWidget(chkShowVerdict_);
+    solverGroupLayout->addWidget(chkWinnableDealsOnly_);
+    solverLayout->addWidget(solverGroup);
+    solverLayout->addStretch();
+    pgcPages_->addTab(solverPage, QStringLiteral("S&olver"));
+
     AddOkCancelHelp(*this, *layout, app, kHelpTopic);
 
     // The values.
@@ -164,6 +181,8 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* parent, AppServices& app,
                                                                             : -1);
     (values.holdMessage ? rbSaveAndExitSignal_ : rbSaveAndExitNone_)->setChecked(true);
     cboSaveAndExitNone_->setCurrentIndex(values.holdDefault == 1 ? 1 : 0);
+    chkShowVerdict_->setChecked(values.showVerdict);
+    chkWinnableDealsOnly_->setChecked(values.winnableDealsOnly);
 
     connect(cboMarkFoundation_, &QComboBox::currentIndexChanged, this, [this] {
         UpdateEnabling();
@@ -202,6 +221,8 @@ AdvancedValues TfrmOptionsAdvanced::Values() const {
     values.markColour = std::max(0, cboColorFoundation_->currentIndex());
     values.holdMessage = rbSaveAndExitSignal_->isChecked();
     values.holdDefault = cboSaveAndExitNone_->currentIndex() == 1 ? 1 : 0;
+    values.showVerdict = chkShowVerdict_->isChecked();
+    values.winnableDealsOnly = chkWinnableDealsOnly_->isChecked();
     return values;
 }
 

@@ -1,6 +1,7 @@
 // TfrmOptionsAdvanced, "Advanced options": the undo mode, the confirmation
-// boxes, the mark on completed foundations and what exiting does with an
-// unfinished game. It edits values the Customize dialog holds.
+// boxes, the mark on completed foundations, what exiting does with an
+// unfinished game, and what the solver tells and deals. It edits values the
+// Customize dialog holds.
 #pragma once
 
 #include <QDialog>
@@ -27,6 +28,10 @@ struct AdvancedValues {
     int holdDefault = 0;  // 0 abandon (a loss), 1 hold for later
     int markStyle = 0;    // 0-5
     int markColour = 0;   // 0-14
+    // The status bar tells whether the deal can be won.
+    bool showVerdict = true;
+    // New random deals are drawn until one is proven winnable.
+    bool winnableDealsOnly = false;
 
     bool operator==(const AdvancedValues&) const = default;
 };
@@ -51,6 +56,8 @@ public:
     QRadioButton* HoldSignal() const { return rbSaveAndExitSignal_; }
     QRadioButton* HoldNone() const { return rbSaveAndExitNone_; }
     QComboBox* HoldNoneChoice() const { return cboSaveAndExitNone_; }
+    QCheckBox* ShowVerdict() const { return chkShowVerdict_; }
+    QCheckBox* WinnableDealsOnly() const { return chkWinnableDealsOnly_; }
 
 private:
     void PaintPreview();
@@ -69,6 +76,8 @@ private:
     QRadioButton* rbSaveAndExitSignal_;
     QRadioButton* rbSaveAndExitNone_;
     QComboBox* cboSaveAndExitNone_;
+    QCheckBox* chkShowVerdict_;
+    QCheckBox* chkWinnableDealsOnly_;
 };
 
 }  // namespace vis

@@ -125,6 +125,8 @@ void TfrmCustomize::StoreEverything() {
     pref.Int(pref_key::kConfirmSaveAndExitType, advanced_.holdDefault);
     pref.Int(pref_key::kHighLightsFoundationsMark, advanced_.markStyle);
     pref.Int(pref_key::kHighLightsFoundationsColor, advanced_.markColour);
+    pref.Flag(pref_key::kSolverVerdict, advanced_.showVerdict);
+    pref.Flag(pref_key::kWinnableDealsOnly, advanced_.winnableDealsOnly);
 
     pref.Text(pref_key::kWinningAnimations, cboWinningAnim_->currentIndex() >= 0
                                                 ? cboWinningAnim_->currentText().toStdString()
@@ -151,6 +153,7 @@ void TfrmCustomize::StoreEverything() {
     // In force at once.
     UpdateShadowMargin(ctx);
     ctx.game.foundationHighlightStyle = static_cast<std::int16_t>(advanced_.markStyle);
+    ctx.host.winnableDealsOnly = advanced_.winnableDealsOnly;
 }
 
 void TfrmCustomize::btnOKClick() {

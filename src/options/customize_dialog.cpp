@@ -173,6 +173,9 @@ void TfrmCustomize::LoadControls() {
         .markStyle = ctx.game.foundationHighlightStyle,
         .markColour =
             ReadPrefInt(config, kPreferenceSection, pref_key::kHighLightsFoundationsColor, 0),
+        .showVerdict = ReadPref(config, kPreferenceSection, pref_key::kSolverVerdict, "Y") != "N",
+        .winnableDealsOnly =
+            ReadPref(config, kPreferenceSection, pref_key::kWinnableDealsOnly, "N") == "Y",
     };
     pointer_ = state.GetInt(field::kCursorStyle, 0);
 

@@ -5,6 +5,7 @@
 #include <bitset>
 #include <optional>
 #include <string_view>
+#include <unordered_map>
 #include <unordered_set>
 #include <utility>
 
@@ -24,6 +25,8 @@ namespace {
 
 // Bytes one remembered position takes in the hash set, with its node.
 constexpr std::size_t kBytesPerPosition = 40;
+// Passes over a winning line that cut its detours; the first cuts most.
+constexpr int kShorteningPasses = 3;
 
 struct Frame {
     std::vector<Move> moves;
@@ -267,7 +270,57 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     return SearchEnd::kExhausted;
 }
 
+// Detours cut from a winning line: from each position the line passes, the
+// move that reaches the latest position of the line at once is taken. The
+// positions are told apart without folding, as the line names piles by
+// their place.
+void ShortenLine(GameContext& ctx, std::vector<Move>& line) {
+    const PileSymmetry inPlace{};
+    std::unordered_map<std::uint64_t, std::size_t> reached;  // the latest index of each
+    std::vector<AppliedMove> applied(line.size());
+    reached[PositionKey(ctx, inPlace)] = 0;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        ApplyMove(ctx, line[i], applied[i]);
+        reached[PositionKey(ctx, inPlace)] = i + 1;
+    }
+    for (std::size_t i = line.size(); i-- > 0;) TakeBack(ctx, applied[i]);
+
+    std::vector<Move> shorter;
+    std::vector<AppliedMove> walked;
+    walked.reserve(line.size());
+    std::vector<Move> moves;
+    for (std::size_t at = 0; at < line.size();) {
+        std::size_t furthest = at + 1;
+        Move chosen = line[at];
+        ListLegalMoves(ctx, moves);
+        for (const Move& move : moves) {
+            AppliedMove trial;
+            if (!ApplyMove(ctx, move, trial)) continue;
+            const auto found = reached.find(PositionKey(ctx, inPlace));
+            TakeBack(ctx, trial);
+            if (found != reached.end() && found->second > furthest) {
+                furthest = found->second;
+                chosen = move;
+            }
+        }
+        walked.emplace_back();
+        ApplyMove(ctx, chosen, walked.back());
+        shorter.push_back(chosen);
+        at = furthest;
+    }
+    for (auto step = walked.rbegin(); step != walked.rend(); ++step) TakeBack(ctx, *step);
+    line = std::move(shorter);
+}
+
 }  // namespace
+
+void StraightenLine(GameContext& ctx, std::vector<Move>& line) {
+    for (int pass = 0; pass < kShorteningPasses; ++pass) {
+        const std::size_t before = line.size();
+        ShortenLine(ctx, line);
+        if (line.size() == before) break;
+    }
+}
 
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     SolveResult result;

@@ -44,4 +44,10 @@ struct SolveResult {
 // Searches from the position in play; the table is as it was on return.
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits = {});
 
+// A depth-first line wanders. For a player who watches it played: from
+// each position the line passes, the move that reaches its latest position
+// at once is taken instead, so that the detours go. `line` wins from the
+// position in play; the table is as it was on return.
+void StraightenLine(GameContext& ctx, std::vector<Move>& line);
+
 }  // namespace vis

@@ -57,8 +57,8 @@ TEST_F(TableWindowTest, LargeToolbarButtonsShowTheirLabelsWhole) {
         auto* bar = Window().findChild<QToolBar*>(QStringLiteral("pnlTB"));
         ASSERT_NE(bar, nullptr);
         ASSERT_TRUE(bar->isVisible());
-        const QStringList hints = {"New",  "Open",     "Restart",    "Save",  "Undo",
-                                   "Redo", "Autoplay", "Statistics", "Rules", "Exit"};
+        const QStringList hints = {"New",      "Open", "Restart",    "Save",  "Undo", "Redo",
+                                   "Autoplay", "Hint", "Statistics", "Rules", "Exit"};
         QStringList labels;
         int buttonsRight = 0;
         for (QAction* action : bar->actions()) {

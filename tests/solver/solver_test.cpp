@@ -63,5 +63,34 @@ TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     EXPECT_EQ(TakeSnapshot(game.ctx), before);
 }
 
+// A card sent to a cell and back at once is a detour a player watching
+// the line would not follow: straightening takes it out, and the line
+// still wins.
+TEST(StraightenLineTest, ADetourIsTakenOutAndTheLineStillWins) {
+    test::CatalogGame game;
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kFreeCell, "1"));
+    const SolveResult solved = Solve(game.ctx);
+    ASSERT_EQ(solved.verdict, Verdict::kWinnable);
+    std::vector<Move> straight = solved.line;
+    StraightenLine(game.ctx, straight);
+
+    const PileRef column{PileList::Fila, 0};
+    const CardNumber top = TopCard(game.ctx.piles.fila[0]);
+    Move out = Move::Cards(top, {PileList::Appogg, 0});
+    out.from = column;
+    Move back = Move::Cards(top, column);
+    back.from = PileRef{PileList::Appogg, 0};
+    std::vector<Move> line = {out, back};
+    line.insert(line.end(), straight.begin(), straight.end());
+    StraightenLine(game.ctx, line);
+    EXPECT_EQ(line.size(), straight.size());
+
+    std::vector<AppliedMove> applied(line.size());
+    for (std::size_t i = 0; i < line.size(); ++i)
+        ASSERT_TRUE(ApplyMove(game.ctx, line[i], applied[i])) << "move " << i;
+    EXPECT_TRUE(IsGameComplete(game.ctx));
+}
+
 }  // namespace
 }  // namespace vis

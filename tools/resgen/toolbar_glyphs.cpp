@@ -92,6 +92,21 @@ void PaintCommand(QPainter& painter, std::string_view command) {
     } else if (command == "AUTOPLAY") {
         MiniCard(painter, QRectF(1, 1.5, 8, 11), false, 2);
         Shape(painter, ParsePath("M 7 6 L 15 10.5 L 7 15 Z"), QColor(40, 170, 70));
+    } else if (command == "HINT") {
+        // A light bulb with its rays.
+        QPainterPath bulb = ParsePath(
+            "M 8 1.5 C 11.2 1.5 13 3.8 13 6.3 C 13 8.2 11.8 9.3 10.8 10.4 L 10.6 12 L 5.4 12 "
+            "L 5.2 10.4 C 4.2 9.3 3 8.2 3 6.3 C 3 3.8 4.8 1.5 8 1.5 Z");
+        QRadialGradient glow(QPointF(7, 5), 6);
+        glow.setColorAt(0, QColor(255, 252, 200));
+        glow.setColorAt(1, QColor(250, 205, 40));
+        painter.fillPath(bulb, glow);
+        painter.strokePath(bulb, QPen(kIconOutline, 0.7, Qt::SolidLine, Qt::RoundCap,
+                                      Qt::RoundJoin));
+        Shape(painter, ParsePath("M 5.6 12.4 L 10.4 12.4 L 10.2 14.8 L 5.8 14.8 Z"),
+              QColor(150, 150, 160), 0.5);
+        painter.strokePath(ParsePath("M 6.6 10.8 L 7.3 7.5 L 8.7 7.5 L 9.4 10.8"),
+                           QPen(QColor(200, 120, 20), 0.6, Qt::SolidLine, Qt::RoundCap));
     } else if (command == "STATISTICS") {
         painter.strokePath(ParsePath("M 1.5 1 L 1.5 14.5 L 15 14.5"),
                            QPen(kIconOutline, 0.9, Qt::SolidLine, Qt::RoundCap));

@@ -1,0 +1,172 @@
+#include "app/assist_commands.h"
+
+#include <QStatusBar>
+
+#include "app/game_session.h"
+#include "app/main_window.h"
+#include "app/table_widget.h"
+#include "app/verdict_watch.h"
+#include "engine/card_removal.h"
+#include "engine/game_completion.h"
+#include "engine/pointer_drop.h"
+#include "engine/pointer_lift.h"
+#include "engine/pointer_script.h"
+#include "solver/position_copy.h"
+#include "store/file_feedback.h"
+#include "view/geometry/card_position.h"
+
+namespace vis {
+
+namespace {
+
+// The search for a line to finish with, when the verdict has none.
+constexpr SolveLimits kFinishLimits{.maxPositions = 1'000'000};
+constexpr int kHintShownMs = 1500;
+constexpr int kFinishPauseMs = 250;
+constexpr int kStatusShownMs = 6000;
+
+constexpr const char* kNoMoveHelps = "No move helps here.";
+constexpr const char* kNoLine = "No winning line is known from here.";
+constexpr const char* kAskFinish =
+    "Finish it for me?\r\rThe program plays the rest of this game for you. Any key or click "
+    "stops it. The game then counts as lost, not as your win.";
+
+}  // namespace
+
+AssistCommands::AssistCommands(TfrmMain& window, GameSession& session, VerdictWatch& verdict)
+    : QObject(nullptr),
+      window_(window),
+      session_(session),
+      verdict_(verdict),
+      stopper_([this] { stopAsked_ = true; }) {
+    markTimer_.setSingleShot(true);
+    connect(&markTimer_, &QTimer::timeout, this, [this] { ClearMark(); });
+    stepTimer_.setSingleShot(true);
+    connect(&stepTimer_, &QTimer::timeout, this, [this] { Step(); });
+}
+
+void AssistCommands::ShowHint() {
+    GameContext& ctx = session_.ctx;
+    ClearMark();
+    if (finishing_ || !ctx.flags[Flag::kGameInProgress] || ctx.flags[Flag::kAnimationRunning]) {
+        ctx.ui.Dialogs().Beep();
+        return;
+    }
+    const Hint hint = ChooseHint(ctx, verdict_.LineForPosition(), kHintSearchLimits);
+    lastHint_ = hint;
+    if (hint.source == HintSource::kNone) {
+        ctx.ui.Dialogs().ShowMessage(kNoMoveHelps);
+        return;
+    }
+    Mark(hint.move);
+}
+
+void AssistCommands::Mark(const Move& move) {
+    GameContext& ctx = session_.ctx;
+    TablePainter& painter = window_.Painter();
+    const PaintScene scene = painter.Scene();
+    if (move.kind == MoveKind::kCards) {
+        const CardOrigin origin = FindOrigin(ctx.piles, move.card);
+        if (origin.kind == OriginKind::kNone) return;
+        const std::string& text = ctx.piles.Pile(origin.pile);
+        const Point at =
+            CardPositionIn(ctx, origin.pile, text, CardCount(text) - 1 - origin.slot, false);
+        QRect card = scene.CardRectOnBitmap(at);
+        // A run is marked whole.
+        if (move.run) card.setHeight(RunBlockHeight(ctx, origin.pile, at.y));
+        marked_.push_back(card);
+        if (const auto target = DropCandidateFor(PileKey(move.to))) {
+            const Rect place = DropRect(ctx, *target);
+            marked_.push_back(scene.CardRectOnBitmap({place.left, place.top}));
+        }
+    } else {
+        // The stock press.
+        marked_.push_back(scene.CardRectOnBitmap(
+            CardPosition(ctx, PileRef{PileList::Mazzo, kStockIndex}, 0, false)));
+    }
+    for (const QRect& rect : marked_) painter.InvertCard(true, rect);
+    window_.Table()->update();
+    markTimer_.start(kHintShownMs);
+}
+
+void AssistCommands::ClearMark() {
+    markTimer_.stop();
+    if (marked_.empty()) return;
+    for (const QRect& rect : marked_) window_.Painter().InvertCard(false, rect);
+    marked_.clear();
+    window_.Table()->update();
+}
+
+void AssistCommands::StartFinishing() {
+    GameContext& ctx = session_.ctx;
+    ClearMark();
+    if (finishing_ || !ctx.flags[Flag::kGameInProgress] || ctx.flags[Flag::kAnimationRunning]) {
+        ctx.ui.Dialogs().Beep();
+        return;
+    }
+    std::vector<Move> line;
+    if (const std::vector<Move>* known = verdict_.LineForPosition()) {
+        line = *known;
+    } else {
+        BusyPointer busy(ctx.ui.Dialogs());
+        PositionCopy copy(ctx);
+        SolveResult result = Solve(copy.Ctx(), kFinishLimits);
+        if (result.verdict == Verdict::kWinnable) {
+            StraightenLine(copy.Ctx(), result.line);
+            line = std::move(result.line);
+        }
+    }
+    if (line.empty()) {
+        ctx.ui.Dialogs().ShowMessage(kNoLine);
+        return;
+    }
+    if (!ctx.game.assisted && !ctx.ui.Dialogs().Confirm(kAskFinish)) return;
+    finish_.Begin(ctx, std::move(line));
+    finishing_ = true;
+    stopAsked_ = false;
+    stopper_.SetActive(true);
+    window_.statusBar()->showMessage(
+        QStringLiteral("Finishing the game for you: any key or click stops it."));
+    stepTimer_.start(kFinishPauseMs);
+}
+
+void AssistCommands::InputWhileCardsMove() {
+    if (finishing_) stopAsked_ = true;
+}
+
+void AssistCommands::Step() {
+    if (!finishing_) return;
+    GameContext& ctx = session_.ctx;
+    if (stopAsked_) {
+        StopFinishing(QStringLiteral("Stopped: the table is yours again."));
+        return;
+    }
+    if (ctx.flags[Flag::kAnimationRunning]) {
+        stepTimer_.start(kFinishPauseMs);
+        return;
+    }
+    switch (finish_.PlayNext(ctx, session_.play, kFinishLimits)) {
+        case FinishForPlayer::Step::kPlayed:
+            verdict_.PositionMayHaveChanged();
+            stepTimer_.start(kFinishPauseMs);
+            return;
+        case FinishForPlayer::Step::kWon:
+            StopFinishing(QStringLiteral("Finished for you: this game counts as lost."));
+            return;
+        case FinishForPlayer::Step::kNoLine:
+            StopFinishing({});
+            ctx.ui.Dialogs().ShowMessage(kNoLine);
+            return;
+    }
+}
+
+void AssistCommands::StopFinishing(const QString& status) {
+    finishing_ = false;
+    stepTimer_.stop();
+    stopper_.SetActive(false);
+    window_.statusBar()->clearMessage();
+    if (!status.isEmpty()) window_.statusBar()->showMessage(status, kStatusShownMs);
+    verdict_.PositionMayHaveChanged();
+}
+
+}  // namespace vis

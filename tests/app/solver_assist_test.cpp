@@ -1,0 +1,165 @@
+// The solver in the program: the verdict in the status bar worked out on
+// another thread while the window goes on, searched again after a move,
+// and gone with its option; the hint marked on the table; "Finish it for
+// me" playing until a key stops it.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QMessageBox>
+#include <QStatusBar>
+#include <QStringList>
+#include <QTest>
+
+#include "app/assist_commands.h"
+#include "app/main_window_fixture.h"
+#include "app/verdict_watch.h"
+#include "engine/play_commands.h"
+#include "solver/verdict.h"
+
+namespace vis {
+namespace {
+
+const QString kCalculating = QStringLiteral("Calculating...");
+// FreeCell shows no face-down card: never "if you find the way".
+const QStringList kVerdicts = {QStringLiteral("This deal can be won"),
+                               QStringLiteral("This deal can no longer be won from here"),
+                               QStringLiteral("This deal cannot be won"),
+                               QStringLiteral("Not sure: too many possibilities")};
+
+class SolverAssistTest : public MainWindowTest {
+protected:
+    void StartWith(const QString& game) {
+        Choose(game);
+        Start();
+        ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
+        chooseGame = nullptr;
+        QObject::connect(&Window().VerdictWatcher(), &VerdictWatch::TextShown,
+                         [this](const QString& text) { shown << text; });
+    }
+    QString LabelText() { return Window().VerdictLabel()->text(); }
+    // Waits, handling events, until the label shows a verdict.
+    bool WaitForVerdict(int ms = 10'000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms) {
+            QTest::qWait(20);
+            if (!LabelText().isEmpty() && LabelText() != kCalculating) return true;
+        }
+        return false;
+    }
+    // Waits until the label has said "Calculating..." since `shown` was cleared.
+    bool WaitForCalculating(int ms = 3000) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < ms && !shown.contains(kCalculating)) QTest::qWait(10);
+        return shown.contains(kCalculating);
+    }
+    // A move of the legal list, made as the player's command makes it.
+    bool MakeAMove() {
+        for (const PlayCommand& command : LegalCommands(Ctx()))
+            if (command.verb == PlayVerb::kMove && command.target.starts_with("Appogg"))
+                return CarryOutCommand(Ctx(), program->Session().play, command);
+        return false;
+    }
+    QStringList shown;
+};
+
+TEST_F(SolverAssistTest, TheStatusBarSaysCalculatingThenTheVerdictAndAMoveAsksAgain) {
+    StartWith(QStringLiteral("Freecell"));
+    EXPECT_TRUE(Window().statusBar()->isVisible());
+    ASSERT_TRUE(WaitForVerdict());
+    EXPECT_TRUE(kVerdicts.contains(LabelText())) << LabelText().toStdString();
+
+    shown.clear();
+    ASSERT_TRUE(MakeAMove());
+    ASSERT_TRUE(WaitForCalculating());
+    ASSERT_TRUE(WaitForVerdict());
+    EXPECT_EQ(shown.value(0), kCalculating);
+    EXPECT_TRUE(kVerdicts.contains(LabelText())) << LabelText().toStdString();
+}
+
+TEST_F(SolverAssistTest, TheWindowGoesOnWhileALongSearchRunsAndAMoveCancelsIt) {
+    StartWith(QStringLiteral("Freecell"));
+    ASSERT_TRUE(WaitForVerdict());
+    // A bound so large that the search of a spoiled position runs long.
+    Window().VerdictWatcher().SetLimits({.maxPositions = 50'000'000});
+    shown.clear();
+    ASSERT_TRUE(MakeAMove());
+    ASSERT_TRUE(WaitForCalculating());
+    QElapsedTimer clock;
+    clock.start();
+    QTest::qWait(50);
+    // The event loop ran on time: nothing waited for the search.
+    EXPECT_LT(clock.elapsed(), 500);
+    const std::uint64_t started = Window().VerdictWatcher().SearchesStarted();
+    ASSERT_TRUE(MakeAMove());
+    clock.restart();
+    while (Window().VerdictWatcher().SearchesStarted() == started && clock.elapsed() < 3000)
+        QTest::qWait(10);
+    EXPECT_GT(Window().VerdictWatcher().SearchesStarted(), started);
+    // The first search was cancelled; it and the new one stop or end soon.
+    EXPECT_LE(Window().VerdictWatcher().RunningSearches(), 2);
+}
+
+TEST_F(SolverAssistTest, WithTheOptionOffNothingIsSearchedOrShown) {
+    dir.WritePreference("Solver_Verdict", "N");
+    StartWith(QStringLiteral("Freecell"));
+    QTest::qWait(300);
+    EXPECT_TRUE(LabelText().isEmpty());
+    EXPECT_TRUE(shown.isEmpty());
+    EXPECT_EQ(Window().VerdictWatcher().RunningSearches(), 0);
+    EXPECT_FALSE(Window().statusBar()->isVisible());
+    ASSERT_TRUE(MakeAMove());
+    QTest::qWait(100);
+    EXPECT_TRUE(LabelText().isEmpty());
+}
+
+TEST_F(SolverAssistTest, TheHintKeyMarksACardAndWhereItGoesForAMoment) {
+    StartWith(QStringLiteral("Klondike"));
+    QElapsedTimer clock;
+    clock.start();
+    QAction* hintAction = Window().Action(Command::kHint);
+    EXPECT_EQ(hintAction->shortcut(), QKeySequence(Qt::Key_H));
+    hintAction->trigger();
+    const auto& hint = Window().Assist().LastHint();
+    ASSERT_TRUE(hint.has_value());
+    EXPECT_NE(hint->source, HintSource::kNone);
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_FALSE(Window().Assist().Marked().empty());
+    if (hint->move.kind == MoveKind::kCards) {
+        EXPECT_TRUE(Ctx().deck.IsFaceUp(hint->move.card));
+        EXPECT_EQ(Window().Assist().Marked().size(), 2u);
+    }
+    QTest::qWait(2000);
+    EXPECT_TRUE(Window().Assist().Marked().empty());
+}
+
+TEST_F(SolverAssistTest, FinishItForMePlaysUntilAKeyGivesTheTableBack) {
+    StartWith(QStringLiteral("Freecell"));
+    ASSERT_TRUE(WaitForVerdict());
+    AnswerEach<QMessageBox>([](QMessageBox& box) {
+        for (QAbstractButton* button : box.buttons())
+            if (box.buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+        box.accept();
+    });
+    Window().RunCommand(Command::kFinish);
+    ASSERT_TRUE(Window().Assist().Finishing());
+    QTest::qWait(1500);
+    EXPECT_FALSE(Ctx().history.undo.IsEmpty());
+    EXPECT_TRUE(Ctx().game.assisted);
+    QTest::keyClick(Window().Table(), Qt::Key_Space);
+    QElapsedTimer clock;
+    clock.start();
+    while (Window().Assist().Finishing() && clock.elapsed() < 3000) QTest::qWait(20);
+    EXPECT_FALSE(Window().Assist().Finishing());
+    // The table is the player's again: the game goes on.
+    EXPECT_TRUE(Ctx().flags[Flag::kGameInProgress]);
+    const std::size_t steps = Ctx().history.undo.stock.size();
+    QTest::qWait(600);
+    EXPECT_EQ(Ctx().history.undo.stock.size(), steps);
+}
+
+}  // namespace
+}  // namespace vis

@@ -1,0 +1,122 @@
+// The Hint command's choice: a winning line's first move comes first, the
+// rule of thumb next, and "no move helps" when nothing does; a hint never
+// names a card the player cannot see.
+#include "solver/hint.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/catalog_game_fixture.h"
+#include "engine/legal_moves.h"
+#include "model/pile_counts.h"
+#include "model/position_snapshot.h"
+#include "solver/stuck_free_cell.h"
+
+namespace vis {
+namespace {
+
+constexpr int kFreeCell = 1;
+constexpr int kKlondike = 2;
+constexpr SolveLimits kNoSearch{.maxPositions = 0};
+
+class HintTest : public ::testing::Test {
+protected:
+    void Deal(int number, const std::string& deal) {
+        game.ctx.game.autoplaySwitch = false;
+        game.ctx.state.Set(field::kConfirmQuitGame, "N");
+        ASSERT_TRUE(game.Deal(number, deal));
+    }
+    // Lays the cards out again: column i gets `columns[i]`, bottom first.
+    void LayColumns(const std::vector<std::vector<CardNumber>>& columns) {
+        for (auto& pile : game.ctx.piles.fila) pile.clear();
+        for (auto& pile : game.ctx.piles.appogg) pile.clear();
+        for (auto& pile : game.ctx.piles.dest) pile.clear();
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            for (const CardNumber card : columns[i]) game.ctx.piles.fila[i] += CardText(card);
+    }
+    test::CatalogGame game;
+};
+
+TEST_F(HintTest, AWinningLineKnownForThePositionGivesItsFirstMove) {
+    Deal(kFreeCell, "1");
+    const SolveResult solved = Solve(game.ctx);
+    ASSERT_EQ(solved.verdict, Verdict::kWinnable);
+    const Hint hint = ChooseHint(game.ctx, &solved.line, kNoSearch);
+    EXPECT_EQ(hint.source, HintSource::kWinningLine);
+    EXPECT_EQ(hint.move.card, solved.line.front().card);
+    EXPECT_EQ(hint.move.to, solved.line.front().to);
+}
+
+TEST_F(HintTest, WithoutALineASmallSearchFindsOneAndLeavesTheTableAsFound) {
+    Deal(kFreeCell, "1");
+    const PositionSnapshot before = TakeSnapshot(game.ctx);
+    const Hint hint = ChooseHint(game.ctx, nullptr, {.maxPositions = 50'000});
+    EXPECT_EQ(hint.source, HintSource::kWinningLine);
+    EXPECT_TRUE(IsLegalNow(game.ctx, hint.move));
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+}
+
+TEST_F(HintTest, ALineThatNoLongerFitsThePositionIsNotFollowed) {
+    Deal(kFreeCell, "1");
+    std::vector<Move> stale = {Move::Cards(TopCard(game.ctx.piles.fila[0]), {PileList::Dest, 0})};
+    stale.front().card = 52;  // a king cannot go home first
+    const Hint hint = ChooseHint(game.ctx, &stale, kNoSearch);
+    EXPECT_NE(hint.source, HintSource::kWinningLine);
+}
+
+TEST_F(HintTest, TheRuleOfThumbSendsACardHomeFirst) {
+    Deal(kFreeCell, "1");
+    // An ace on top of the first column.
+    std::string& column = game.ctx.piles.fila[0];
+    CardNumber ace = 0;
+    for (auto& pile : game.ctx.piles.fila) {
+        for (const CardNumber card : {1, 14, 27, 40}) {
+            const int slot = FindCard(pile, card);
+            if (slot < 0 || &pile == &column) continue;
+            const std::string top = column.substr(column.size() - 3);
+            pile.replace(static_cast<std::size_t>(slot) * 3, 3, top);
+            column.replace(column.size() - 3, 3, CardText(card));
+            ace = card;
+            break;
+        }
+        if (ace != 0) break;
+    }
+    ASSERT_NE(ace, 0);
+    const Hint hint = ChooseHint(game.ctx, nullptr, kNoSearch);
+    EXPECT_EQ(hint.source, HintSource::kRuleOfThumb);
+    EXPECT_EQ(hint.move.to.list, PileList::Dest);
+    EXPECT_TRUE(hint.move.to.list == PileList::Dest && RankOf(hint.move.card) == 1);
+}
+
+TEST_F(HintTest, NoMoveHelpsWhereOnlyShufflingIntoTheCellsIsLeft) {
+    Deal(kFreeCell, "1");
+    // Every column topped by two red cards, no ace on top: nothing builds,
+    // nothing goes home, and a card into a cell helps nothing.
+    std::vector<std::vector<CardNumber>> columns = test::StuckFreeCellColumns();
+    for (std::size_t i = 0; i < columns.size(); ++i)
+        columns[i].push_back(static_cast<CardNumber>(2 + i));  // hearts 2 to 9
+    LayColumns(columns);
+    ASSERT_TRUE(IsConsistent(game.ctx));
+    ASSERT_FALSE(LegalMoves(game.ctx).empty());
+    EXPECT_FALSE(RuleOfThumbMove(game.ctx).has_value());
+    const Hint hint = ChooseHint(game.ctx, nullptr, kNoSearch);
+    EXPECT_EQ(hint.source, HintSource::kNone);
+}
+
+TEST_F(HintTest, AHintNeverNamesAFaceDownCard) {
+    for (const char* deal : {"1", "2", "3", "4", "5", "6", "7", "8"}) {
+        Deal(kKlondike, deal);
+        for (const SolveLimits limits : {kNoSearch, SolveLimits{.maxPositions = 20'000}}) {
+            const Hint hint = ChooseHint(game.ctx, nullptr, limits);
+            ASSERT_NE(hint.source, HintSource::kNone) << "deal " << deal;
+            if (hint.move.kind == MoveKind::kCards) {
+                EXPECT_TRUE(game.ctx.deck.IsFaceUp(hint.move.card)) << "deal " << deal;
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace vis
