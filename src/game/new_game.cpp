@@ -110,6 +110,7 @@ void ClearPlayState(MainGame& game) {
     game.attemptCounter = 0;
     game.autoplayStop = false;
     game.dealCounter = 0;
+    game.pokerPanel = {};
 }
 
 // Autoplay, saving and undo as the rules of the current game allow them.

@@ -1,0 +1,15 @@
+// The "Play" text of a rules page for the games played by selecting cards
+// (pairing and adding) and for poker squares: what leaves the table, what
+// the stock does and when the game is won, in words, from the same rule
+// values the engine plays by.
+#pragma once
+
+#include <functional>
+#include <string>
+
+namespace vis {
+
+// Empty for a game of any other kind.
+std::string SelectionPlayText(const std::function<int(int)>& rule);
+
+}  // namespace vis
