@@ -79,7 +79,9 @@ void LayoutBuilder::PlaceFiveByFiveGrid() {
     }
     SetStockGroup(kStockIndex, x1 - cw_ - kBeside, y1);
     const bool hasWaste = rules_[rule::kHasWaste] == 1;
-    const int right = x1 + gridWidth + kBeside;
+    // The poker panel, centred under the waste, must clear the grid.
+    constexpr int kBesideWaste = 70;
+    const int right = x1 + gridWidth + (hasWaste ? kBesideWaste : kBeside);
     SetStockGroup(hasWaste ? kWasteIndex : kSecondWasteIndex, right, y1);
     SetX(layout_.stockGroup[hasWaste ? kSecondWasteIndex : kWasteIndex], kStockGroupUnset);
     for (int f = 0; f < kDestPileCount; ++f)

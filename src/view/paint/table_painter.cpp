@@ -67,6 +67,7 @@ void TablePainter::RepaintTable(const std::optional<std::vector<QRect>>& selecte
 void TablePainter::RepaintAll(bool deal, DealShow* show) {
     PaintScene scene = Scene();
     vis::RepaintAll(scene, deal, ConfiguredHighlight(ctx_), show);
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
 }
 
 void TablePainter::DealTable(DealShow& show) {
@@ -75,6 +76,7 @@ void TablePainter::DealTable(DealShow& show) {
     vis::PaintBackground(scene);
     picture_.ClearInverted();
     vis::RepaintAll(scene, true, ConfiguredHighlight(ctx_), &show);
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
 }
 
 void TablePainter::RepaintPile(PileRef pile, const std::string& oldText,
