@@ -109,7 +109,9 @@ void LayoutBuilder::PlaceRowsOfSingles() {
         const int row = (pile - 1) / perRow;
         SetTableau(pile, x0 + column * (cw_ + gap), y0 + row * rowStep);
     }
-    const int stockY = y0 + ((n + perRow - 1) / perRow) * rowStep;
+    // The stock is drawn with its thickness: it keeps off the last row.
+    constexpr int kStockClearance = 12;
+    const int stockY = y0 + ((n + perRow - 1) / perRow) * rowStep + kStockClearance;
     SetStockGroup(kStockIndex, x0, stockY);
     SetStockGroup(kSecondWasteIndex, x0 + cw_ + gap, stockY);
     SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
