@@ -109,9 +109,11 @@ void LayoutBuilder::PlaceRowsOfSingles() {
         const int row = (pile - 1) / perRow;
         SetTableau(pile, x0 + column * (cw_ + gap), y0 + row * rowStep);
     }
-    // The stock is drawn with its thickness: it keeps off the last row.
+    // The stock is drawn with its thickness: it keeps off the last row where
+    // the window has the room.
     constexpr int kStockClearance = 12;
-    const int stockY = y0 + ((n + perRow - 1) / perRow) * rowStep + kStockClearance;
+    const int rowsEnd = y0 + ((n + perRow - 1) / perRow) * rowStep;
+    const int stockY = std::min(rowsEnd + kStockClearance, std::max(rowsEnd, window_.bottom - ch_));
     SetStockGroup(kStockIndex, x0, stockY);
     SetStockGroup(kSecondWasteIndex, x0 + cw_ + gap, stockY);
     SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
