@@ -571,7 +571,7 @@ std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules
     html += "<h1>" + Escape(name) + "</h1>\n";
     DescribeDeal(html, r);
     DescribeFoundations(html, r);
-    DescribeTableau(html, r);
+    if (!PlayedBySelecting([&r](int index) { return r[index]; })) DescribeTableau(html, r);
     DescribeStock(html, r);
     DescribeSpecialPlay(html, r);
     html += ScoringSectionHtml(rules);

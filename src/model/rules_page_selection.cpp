@@ -81,6 +81,10 @@ std::string WhenWon(Family family) {
 
 }  // namespace
 
+bool PlayedBySelecting(const std::function<int(int)>& rule) {
+    return rule(rule::kSelectionGame) != 0 || TraitsOf(rule(rule::kFamily)).selectsOnTableau;
+}
+
 std::string SelectionPlayText(const std::function<int(int)>& rule) {
     const Family family = FamilyOf(rule(rule::kFamily));
     if (family == Family::kPokerGrid)
@@ -90,8 +94,7 @@ std::string SelectionPlayText(const std::function<int(int)>& rule) {
                "column scores as a poker hand as soon as it holds five cards. Straights run from "
                "Ace-two-three-four-five to ten-Jack-Queen-King-Ace; in a single suit they may also "
                "turn the corner (Jack-Queen-King-Ace-two). The game ends when the grid is full.";
-    const bool selects = rule(rule::kSelectionGame) != 0 || TraitsOf(family).selectsOnTableau;
-    if (!selects) return {};
+    if (!PlayedBySelecting(rule)) return {};
     return kHowToSelect + WhatLeaves(family, rule(rule::kSelectionGame)) +
            WhatTheStockDoes(family, rule(rule::kHasStock) == 1 && rule(rule::kStockCards) > 0) +
            WhenWon(family);

@@ -9,6 +9,10 @@
 
 namespace vis {
 
+// Whether the game is played by selecting cards, not by building: its
+// tableau has no building rules to describe.
+bool PlayedBySelecting(const std::function<int(int)>& rule);
+
 // Empty for a game of any other kind.
 std::string SelectionPlayText(const std::function<int(int)>& rule);
 
