@@ -188,6 +188,37 @@ bool HasEmptyTableauPile(const GameContext& ctx) {
     return false;
 }
 
+// Every card of `source`, bottom first, slides onto `target`.
+void MovePileCards(GameContext& ctx, PileRef source, PileRef target) {
+    for (CardNumber card : CardsOf(ctx.piles.Pile(source))) {
+        const std::string before = ctx.piles.Pile(source);
+        ctx.piles.Pile(source).erase(0, 3);
+        ctx.ui.Table().RepaintPile(source, before, ctx.piles.Pile(source));
+        LayFaceUp(ctx, target, source, 0, card);
+        PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Shuffle", field::kSoundsTableau);
+    }
+}
+
+// A row of seven piles that lost a card closes up to the left: its first
+// empty pile takes the cards of the next pile that holds any, until no
+// empty pile has cards to its right.
+void CloseUpRowOfSeven(GameContext& ctx, int pileInRow) {
+    constexpr int kRowLength = 7;
+    const int first = pileInRow / kRowLength * kRowLength;
+    const int end = std::min(first + kRowLength, UsedTableauPiles(ctx));
+    for (;;) {
+        int empty = -1;
+        int next = -1;
+        for (int i = first; i < end && next < 0; ++i) {
+            const bool isEmpty = ctx.piles.fila[static_cast<std::size_t>(i)].empty();
+            if (isEmpty && empty < 0) empty = i;
+            if (!isEmpty && empty >= 0) next = i;
+        }
+        if (next < 0) return;
+        MovePileCards(ctx, {PileList::Fila, next}, {PileList::Fila, empty});
+    }
+}
+
 }  // namespace
 
 void SelectCard(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
@@ -335,16 +366,20 @@ bool RemoveSelection(GameContext& ctx) {
     PushSnapshot(ctx, HistoryDirection::kUndo);
     WaitTicks(ctx.ui.Clock(), kPauseBeforeRemovalMs);
     std::vector<CardNumber> removed;
+    std::vector<int> emptiedPiles;
     for (CardNumber card : cards) {
         const CardOrigin origin = SelectedCardOrigin(ctx.piles, card);
         Unselect(ctx, card);
         if (origin.kind == OriginKind::kNone) continue;
         ctx.ui.Motion().LiftCard(card, origin.pile, origin.slot);
         TakeOut(ctx, origin);
+        if (origin.kind == OriginKind::kTableau) emptiedPiles.push_back(origin.pile.index);
         LayFaceUp(ctx, kDiscard, origin.pile, origin.slot, card);
         removed.push_back(card);
     }
     CloseRowOfCells(ctx, removed);
+    if (FamilyInPlay(ctx) == Family::kDiscardAll)
+        for (int pile : emptiedPiles) CloseUpRowOfSeven(ctx, pile);
     ctx.ui.Table().RepaintTable();
     ctx.ui.Panels().RefreshCardCounter();
     ctx.flags[Flag::kGameWon] = IsGameComplete(ctx);
@@ -378,19 +413,8 @@ bool CloseUpAndRefill(GameContext& ctx) {
     PushSnapshot(ctx, HistoryDirection::kUndo);
     int next = 0;
     for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
-        std::string& from = ctx.piles.fila[static_cast<std::size_t>(i)];
-        if (from.empty()) continue;
-        if (i != next) {
-            const PileRef source{PileList::Fila, i};
-            const PileRef target{PileList::Fila, next};
-            for (CardNumber card : CardsOf(from)) {
-                const std::string before = ctx.piles.Pile(source);
-                ctx.piles.Pile(source).erase(0, 3);
-                ctx.ui.Table().RepaintPile(source, before, ctx.piles.Pile(source));
-                LayFaceUp(ctx, target, source, 0, card);
-                PlaySoundEvent(ctx.ui.Sounds(), ctx.state, "Shuffle", field::kSoundsTableau);
-            }
-        }
+        if (ctx.piles.fila[static_cast<std::size_t>(i)].empty()) continue;
+        if (i != next) MovePileCards(ctx, {PileList::Fila, i}, {PileList::Fila, next});
         ++next;
     }
     RefillFromStock(ctx);

@@ -51,6 +51,10 @@ std::string WhatLeaves(Family family, int target) {
         case Family::kSuitInLine:
             return "Two cards of the same suit in one row or one column of the grid leave "
                    "together; Aces never leave. ";
+        case Family::kDiscardAll:
+            return "Two face-up cards of the same rank whose piles stand two places apart "
+                   "(counting on from the end of one row to the start of the next) leave "
+                   "together, and every row then closes up to the left. ";
         default:
             return "Cards whose ranks add up to " + sum + " leave together. ";
     }
@@ -65,6 +69,8 @@ std::string WhatTheStockDoes(Family family, bool hasStock) {
                    "so that the spaces come last, and the stock fills them. ";
         case Family::kTopPairsWithWaste:
             return "Click the stock to turn its next card onto an empty waste, where it can pair. ";
+        case Family::kDiscardAll:
+            return "Click the stock to deal one card onto every pile; a selection is let go. ";
         default:
             return "Every space left by the cards that go is filled at once from the stock. ";
     }
@@ -74,6 +80,8 @@ std::string WhenWon(Family family) {
     switch (family) {
         case Family::kSuitInLine:
             return "The game is won when only the four Aces are left.";
+        case Family::kDiscardAll:
+            return "The game is won when the tableau is empty.";
         default:
             return "The game is won when every card is on the discard pile.";
     }

@@ -141,5 +141,32 @@ TEST_F(SelectionPlayTest, AFaceDownTopCardTurnsUpInsteadOfBeingSelected) {
     EXPECT_EQ(Pile("Mazzo_Waste"), CardText(H(7)) + CardText(C(7)));
 }
 
+TEST_F(SelectionPlayTest, ThePairsTwoApartLeaveAndEachRowClosesUpToTheLeft) {
+    Start(Family::kDiscardAll, 1,
+          {{"Fila1", {H(7)}},
+           {"Fila2", {C(2)}},
+           {"Fila3", {S(7)}},
+           {"Fila4", {D(3), D(4)}},
+           {"Fila8", {C(9)}},
+           {"Fila10", {D(9)}}},
+          21);
+    // Won only with every card gone.
+    table.SetRules({{rule::kDeckSize, 52}, {rule::kWinningScore, 208}});
+    SelectCard(ctx(), hooks, H(7));
+    SelectCard(ctx(), hooks, S(7));
+    // Row one: the two, then the pile of two cards; nothing refills.
+    EXPECT_EQ(Pile("Fila1"), CardText(C(2)));
+    EXPECT_EQ(Pile("Fila2"), CardText(D(3)) + CardText(D(4)));
+    EXPECT_EQ(Pile("Fila3"), "");
+    EXPECT_EQ(Pile("Fila4"), "");
+    // Row two stays as it was until it loses cards of its own.
+    EXPECT_EQ(Pile("Fila10"), CardText(D(9)));
+    SelectCard(ctx(), hooks, C(9));
+    SelectCard(ctx(), hooks, D(9));
+    EXPECT_EQ(Pile("Fila8"), "");
+    EXPECT_EQ(Pile("Mazzo_Waste"),
+              CardText(H(7)) + CardText(S(7)) + CardText(C(9)) + CardText(D(9)));
+}
+
 }  // namespace
 }  // namespace vis

@@ -18,7 +18,7 @@ namespace {
 constexpr int kDealsPerGame = 20;
 constexpr int kMostSteps = 2000;
 constexpr int kFirstGame = 1;
-constexpr int kLastGame = 53;
+constexpr int kLastGame = 54;
 
 struct PlayedOut {
     PositionSnapshot dealt;
