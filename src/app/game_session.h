@@ -2,7 +2,7 @@
 // the program's deal bookkeeping and the records every finished game goes to.
 #pragma once
 
-#include "engine/autoplay_hooks.h"
+#include "engine/family_play_hooks.h"
 #include "model/game_context.h"
 #include "records/end_of_game_records.h"
 
@@ -14,7 +14,7 @@ struct GameSession {
     GameSession& operator=(const GameSession&) = delete;
 
     GameContext ctx;
-    AutoplayPlayHooks play;
+    FamilyPlayHooks play;
     RecordKeeper recorder;
 };
 

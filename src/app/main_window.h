@@ -104,6 +104,7 @@ public:
     void ShowStockPressed() override { RepaintStockSpot(); }
     void ShowStockRedealMark() override { RepaintStockSpot(); }
     void HighlightFoundation(int foundation) override;
+    void ShowSelectionMark(PileRef pile, int slot, bool shown) override;
     // The painter shows no labels above the piles.
     void ShowPileLabel(int, const std::string&, bool) override {}
     void ReloadCardImages() override;
@@ -127,6 +128,7 @@ public:
     void ShowDemoPanel(bool shown) override;
     void ShowDemoPosition(int position, int maximum) override;
     void RefreshCardCounter() override;
+    void ShowPokerPanel(const PokerPanelLines& lines) override;
 
     // CommandPort
     void SetCommandEnabled(UiCommand command, bool enabled) override;

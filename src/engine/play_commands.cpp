@@ -12,6 +12,8 @@
 #include "engine/pointer_lift.h"
 #include "engine/pointer_script.h"
 #include "engine/scoring.h"
+#include "engine/selection_play.h"
+#include "engine/selection_rules.h"
 #include "engine/stock.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
@@ -34,7 +36,7 @@ constexpr VerbName kVerbs[] = {
     {PlayVerb::kMove, "move", 2},         {PlayVerb::kStock, "stock", 0},
     {PlayVerb::kFlip, "flip", 1},         {PlayVerb::kUndo, "undo", 0},
     {PlayVerb::kRedo, "redo", 0},         {PlayVerb::kAutoplay, "autoplay", 0},
-    {PlayVerb::kSnapshot, "snapshot", 0},
+    {PlayVerb::kSnapshot, "snapshot", 0}, {PlayVerb::kPress, "press", 1},
 };
 
 std::vector<std::string_view> Words(std::string_view line) {
@@ -163,6 +165,16 @@ bool Flip(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
     return ReleaseIfActed(ctx, hooks, mark) && ctx.deck.IsFaceUp(card);
 }
 
+// A left press and release on a card, for the games played by presses (the
+// pairing and adding games): it selects, unselects, turns up or removes.
+// Refused when it changed nothing: a refused selection takes its card back.
+bool Press(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
+    if (!PressPlaysByItself(ctx)) return false;
+    const Mark mark = MarkOf(ctx);
+    if (!PressOnCard(ctx, hooks, card)) return false;
+    return ReleaseIfActed(ctx, hooks, mark);
+}
+
 bool Stock(GameContext& ctx, PlayHooks& hooks) {
     const Mark mark = MarkOf(ctx);
     if (!PressOnStock(ctx, hooks)) return false;
@@ -214,6 +226,20 @@ void AddMoves(const GameContext& ctx, std::vector<PlayCommand>& out) {
     }
 }
 
+// The presses of a selection game that would act, on every card a press at
+// its place hits.
+void AddPresses(const GameContext& ctx, std::vector<PlayCommand>& out) {
+    if (!IsSelectionGame(ctx.rules)) return;
+    for (PileList list : {PileList::Fila, PileList::Dest, PileList::Mazzo, PileList::Appogg})
+        for (int i = list == PileList::Dest ? 1 : 0; i < PileCount(list); ++i) {
+            const PileRef pile{list, i};
+            if (pile == PileRef{PileList::Mazzo, kStockIndex} || !OnTable(ctx, pile)) continue;
+            for (CardNumber card : CardsOf(ctx.piles.Pile(pile)))
+                if (card > 0 && UnderThePointer(ctx, card, pile) && PressWouldAct(ctx, pile, card))
+                    out.push_back({PlayVerb::kPress, card, {}});
+        }
+}
+
 }  // namespace
 
 ParsedLine ParsePlayLine(std::string_view line) {
@@ -238,7 +264,8 @@ std::string PlayCommandText(const PlayCommand& command) {
     std::string text;
     for (const VerbName& verb : kVerbs)
         if (verb.verb == command.verb) text = std::string(verb.name);
-    if (command.verb == PlayVerb::kMove || command.verb == PlayVerb::kFlip)
+    if (command.verb == PlayVerb::kMove || command.verb == PlayVerb::kFlip ||
+        command.verb == PlayVerb::kPress)
         text += " " + std::to_string(command.card);
     if (command.verb == PlayVerb::kMove) text += " " + command.target;
     return text;
@@ -252,6 +279,8 @@ bool CarryOutCommand(GameContext& ctx, PlayHooks& hooks, const PlayCommand& comm
             return Stock(ctx, hooks);
         case PlayVerb::kFlip:
             return Flip(ctx, hooks, command.card);
+        case PlayVerb::kPress:
+            return Press(ctx, hooks, command.card);
         case PlayVerb::kUndo:
             return Step(ctx, HistoryDirection::kUndo);
         case PlayVerb::kRedo:
@@ -268,6 +297,7 @@ std::vector<PlayCommand> LegalCommands(const GameContext& ctx) {
     std::vector<PlayCommand> out;
     if (!ctx.flags[Flag::kGameInProgress]) return out;
     AddMoves(ctx, out);
+    AddPresses(ctx, out);
     for (int i = 0; i < UsedTableauPiles(ctx); ++i)
         if (OnTable(ctx, {PileList::Fila, i}) && PressTurnsTopUp(ctx, i))
             out.push_back(

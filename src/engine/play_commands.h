@@ -8,6 +8,11 @@
 //                      the first such pile that takes it
 //   stock              a press and release on the stock
 //   flip CARD          a press that turns a face-down card up
+//   press CARD         a left press and release on CARD in the games played
+//                      by presses (the pairing and adding games): it selects
+//                      or unselects the card, and a complete selection
+//                      leaves the table; refused when nothing changed (a
+//                      refused selection beeps and takes its card back)
 //   undo, redo         the Undo and Redo commands
 //   autoplay           one autoplay pass
 //   snapshot           print the position (the caller prints it)
@@ -26,7 +31,7 @@
 
 namespace vis {
 
-enum class PlayVerb { kMove, kStock, kFlip, kUndo, kRedo, kAutoplay, kSnapshot };
+enum class PlayVerb { kMove, kStock, kFlip, kUndo, kRedo, kAutoplay, kSnapshot, kPress };
 
 struct PlayCommand {
     PlayVerb verb = PlayVerb::kSnapshot;

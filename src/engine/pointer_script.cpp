@@ -3,6 +3,7 @@
 #include "engine/card_removal.h"
 #include "engine/pointer_drop.h"
 #include "engine/pointer_events.h"
+#include "engine/selection_rules.h"
 #include "view/geometry/card_position.h"
 
 namespace vis {
@@ -69,7 +70,9 @@ void ReleaseOnStock(GameContext& ctx, PlayHooks& hooks) {
 }
 
 std::optional<Point> PointOnCard(const GameContext& ctx, CardNumber card) {
-    const CardOrigin origin = FindOrigin(ctx.piles, card);
+    // The selection lists cards that lie on their own piles.
+    const CardOrigin origin = IsSelectionGame(ctx.rules) ? SelectedCardOrigin(ctx.piles, card)
+                                                         : FindOrigin(ctx.piles, card);
     if (origin.kind == OriginKind::kNone || !IsOnTable(ctx.game.layout, origin.pile))
         return std::nullopt;
     const std::string& text = ctx.piles.Pile(origin.pile);

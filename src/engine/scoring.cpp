@@ -5,6 +5,7 @@
 #include "engine/end_of_game.h"
 #include "engine/game_clock.h"
 #include "engine/game_completion.h"
+#include "engine/poker_grid.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
 #include "model/rule_index.h"
@@ -208,7 +209,10 @@ int ComputeScore(const GameContext& ctx) {
 
 void UpdateScore(GameContext& ctx) {
     const FamilyTraits& family = TraitsOf(ctx.rules[rule::kFamily]);
-    if (family.scoring == ScoringKind::kPokerHands) return;
+    if (family.scoring == ScoringKind::kPokerHands) {
+        RefreshPokerTotal(ctx);
+        return;
+    }
     const int score = ComputeScore(ctx);
     ctx.state.SetDecimal(field::kScore, score);
     ctx.ui.Panels().ShowScore(std::to_string(score));

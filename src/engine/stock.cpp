@@ -6,6 +6,7 @@
 #include "engine/gathering_redeal.h"
 #include "engine/move_execution.h"
 #include "engine/move_log.h"
+#include "engine/selection_play.h"
 #include "engine/table_moves.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
@@ -268,7 +269,7 @@ bool StockPressActs(const GameContext& ctx) {
     // Until the first card has gone home in a fill-phase game, nothing but
     // that move is carried out.
     if (ctx.rules[rule::kFillPhase] == 1 && ctx.game.fillCounter == 0) return false;
-    if (ctx.rules[rule::kSelectionGame] != 0) return !ctx.piles.mazzo[kStockIndex].empty();
+    if (ctx.rules[rule::kSelectionGame] != 0) return StockPressActsInSelectionGame(ctx);
     return ctx.rules[rule::kHasWaste] == 1 ? PressWithWasteActs(ctx) : PressWithoutWasteActs(ctx);
 }
 

@@ -112,6 +112,7 @@ void ClearPlayState(MainGame& game) {
     game.autoplayStop = false;
     game.dealCounter = 0;
     game.assisted = false;
+    game.pokerPanel = {};
 }
 
 // Autoplay, saving and undo as the rules of the current game allow them.

@@ -3,11 +3,13 @@
 #include <algorithm>
 #include <optional>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "engine/end_of_game.h"
 #include "engine/game_clock.h"
 #include "engine/move_log.h"
+#include "engine/selection_rules.h"
 #include "game/save_game.h"
 #include "model/catalog.h"
 #include "model/config_file.h"
@@ -143,8 +145,33 @@ std::string PlayerOf(const SavedGame& saved) {
 }
 
 // Puts the saved game on the table as the current game of its player.
+// The selection of a selection game as it was saved: only cards that lie
+// on the table, each once.
+void RestoreSelection(GameContext& ctx, std::string_view selection) {
+    std::string& selected = ctx.piles.dest[0];
+    for (CardNumber card : CardsOf(selection))
+        if (card > 0 && FindCard(selected, card) < 0 &&
+            SelectedCardOrigin(ctx.piles, card).kind != OriginKind::kNone)
+            selected += CardText(card);
+}
+
+// A selection game's file lists its selected cards in foundation 1's line;
+// they lie on their own piles too, so the position is checked without them.
+std::string TakeSelectionOut(GameContext& ctx, SavedGame& saved) {
+    if (GameName(ctx, saved.game).empty()) return {};
+    const auto rules = RulesOfGame(ctx, saved.game);
+    if (!rules || !KeepsFoundationOneEmpty(*rules) ||
+        saved.position.size() <= static_cast<std::size_t>(kSnapshotFoundationLine))
+        return {};
+    const std::string line = std::exchange(saved.position[kSnapshotFoundationLine], {});
+    std::string selection;
+    for (std::size_t at = 0; at + 4 <= line.size(); at += 4) selection += line.substr(at, 3);
+    return selection;
+}
+
 bool LoadSavedGame(GameContext& ctx, PlayHooks& play, const SavedGame& saved,
-                   const std::string& name, const OpenOptions& options) {
+                   std::string_view selection, const std::string& name,
+                   const OpenOptions& options) {
     StateBlock& state = ctx.state;
     const bool changedGame = saved.game != state.GetInt(field::kGameNumber, -1);
     // A recorded demo is watched by the current player; other files bring theirs.
@@ -167,6 +194,7 @@ bool LoadSavedGame(GameContext& ctx, PlayHooks& play, const SavedGame& saved,
         return false;
     }
     RestoreSnapshot(ctx, saved.position);
+    RestoreSelection(ctx, selection);
     ctx.history.undo = saved.undo;
     for (std::size_t i = 0; i < saved.bases.size(); ++i)
         if (saved.bases[i])
@@ -222,7 +250,8 @@ bool OpenSavedGameFile(GameContext& ctx, PlayHooks& play, const std::filesystem:
         return false;
     }
     std::string error;
-    const auto saved = ParseSavedGame(text, error);
+    auto saved = ParseSavedGame(text, error);
+    const std::string selection = saved ? TakeSelectionOut(ctx, *saved) : std::string();
     if (!saved || !PositionIsConsistent(saved->position)) {
         RefuseFile(ctx, file, saved ? std::string(kNotASavedGame) : error, options);
         return false;
@@ -248,7 +277,7 @@ bool OpenSavedGameFile(GameContext& ctx, PlayHooks& play, const std::filesystem:
     if (!ConfirmAbandonGame(ctx)) return false;
     // A running game found won hands over to the won sequence.
     if (EndGame(ctx)) return false;
-    if (!LoadSavedGame(ctx, play, *saved, name, options)) return false;
+    if (!LoadSavedGame(ctx, play, *saved, selection, name, options)) return false;
     if (options.fromDialog) RememberSaveFolder(ctx, file);
     // Kept until the game is recorded or held again: a crash loses nothing.
     if (options.held) ctx.game.resumedHeldFile = file;

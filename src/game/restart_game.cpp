@@ -48,6 +48,7 @@ bool RestartGame(GameContext& ctx, PlayHooks& play, bool demo) {
     if (!NewDeal(ctx, play, {.deal = false, .animate = true, .noRepaint = demo})) return false;
     ctx.game.fillCounter = 0;
     ctx.game.dealCounter = 0;
+    ctx.game.pokerPanel = {};
     return true;
 }
 

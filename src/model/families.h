@@ -25,11 +25,19 @@ enum class Family : int {
     kNextRankLabels = 10,       // each foundation shows the rank it wants next
     kAcesHome = 11,             // the deal sends the aces of reserve and waste home
     kEddy = 12,                 // discard by neighbouring rank, King and Ace pair too
+    kTopPairs = 14,             // two top cards of a rank
     kDiscardWrapping = 15,      // discard by neighbouring rank, King and Ace pair too
+    kTopPairsWithWaste = 16,    // two top cards of a rank; the stock deals to the waste
+    kElevens = 17,              // two cards adding up to 11, or Jack, Queen and King
+    kEighteens = 18,            // an Ace alone, or a court card and three adding up to 18
     kCardRow = 19,              // the cards lie in one row
+    kRowTens = 20,              // neighbours in the row adding up to 10, 20 or 30
     kBetweenSameSuits = 21,     // a card between two cards of one suit in the row
     kQueenAndKing = 22,         // the deal sets out the Queen and King of hearts
     kCountedDrops = 23,         // tableau cards go home only while drops are counted
+    kNines = 24,                // cards adding up to 9, or ten, Jack, Queen and King
+    kFaceUpPairs = 25,          // two face-up cards of a rank
+    kElevensFaceUp = 26,        // as kElevens, among face-up cards
     kOneCardPerPile = 27,       // complete when every tableau pile holds one card
     kCountedDeals = 28,         // the stock deals a counted number of times
     kFourOfAKind = 29,          // four cards of a rank are discarded together
@@ -163,11 +171,19 @@ inline constexpr std::array kFamilyTable{
     Row(Family::kNextRankLabels, "NextRankLabels"),
     Row(Family::kAcesHome, "AcesHome"),
     Discarding(Family::kEddy, "Eddy", true),
+    Row(Family::kTopPairs, "TopPairs"),
+    Row(Family::kTopPairsWithWaste, "TopPairsWithWaste"),
+    Row(Family::kElevens, "Elevens"),
+    Row(Family::kEighteens, "Eighteens"),
     Discarding(Family::kDiscardWrapping, "DiscardWrapping", true),
     Row(Family::kCardRow, "CardRow"),
+    Row(Family::kRowTens, "RowTens"),
     Row(Family::kBetweenSameSuits, "BetweenSameSuits"),
     Row(Family::kQueenAndKing, "QueenAndKing"),
     Row(Family::kCountedDrops, "CountedDrops"),
+    Row(Family::kNines, "Nines"),
+    Row(Family::kFaceUpPairs, "FaceUpPairs"),
+    Row(Family::kElevensFaceUp, "ElevensFaceUp"),
     Row(Family::kOneCardPerPile, "OneCardPerPile"),
     Row(Family::kCountedDeals, "CountedDeals"),
     Row(Family::kFourOfAKind, "FourOfAKind"),

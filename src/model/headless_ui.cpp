@@ -77,6 +77,16 @@ void HeadlessUi::HighlightFoundation(int foundation) {
     log_.push_back("highlight foundation " + std::to_string(foundation));
 }
 
+void HeadlessUi::ShowSelectionMark(PileRef pile, int slot, bool shown) {
+    log_.push_back(std::string(shown ? "mark " : "unmark ") + CardPlace(pile, slot));
+}
+
+void HeadlessUi::ShowPokerPanel(const PokerPanelLines& lines) {
+    log_.push_back("poker panel " + lines.hand + (lines.hand.empty() ? "" : " ") +
+                   std::to_string(lines.points) + " points, Total: " + std::to_string(lines.total) +
+                   " points");
+}
+
 void HeadlessUi::ShowPileLabel(int tableauPile, const std::string& text, bool bold) {
     log_.push_back("label " + std::to_string(tableauPile) + ": " + text + (bold ? " (bold)" : ""));
 }

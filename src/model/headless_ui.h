@@ -46,6 +46,7 @@ public:
     void ShowStockPressed() override { log_.push_back("stock pressed"); }
     void ShowStockRedealMark() override { log_.push_back("stock redeal mark"); }
     void HighlightFoundation(int foundation) override;
+    void ShowSelectionMark(PileRef pile, int slot, bool shown) override;
     void ShowPileLabel(int tableauPile, const std::string& text, bool bold) override;
     void ReloadCardImages() override { log_.push_back("reload card images"); }
     void PickRandomPresentation() override { log_.push_back("random presentation"); }
@@ -89,6 +90,7 @@ public:
     void ShowDemoPanel(bool shown) override;
     void ShowDemoPosition(int position, int maximum) override;
     void RefreshCardCounter() override { log_.push_back("refresh card counter"); }
+    void ShowPokerPanel(const PokerPanelLines& lines) override;
 
     // CommandPort
     void SetCommandEnabled(UiCommand command, bool enabled) override;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/layout_memo.h"
+#include "model/ports/panel_port.h"
 #include "model/table_layout.h"
 
 namespace vis {
@@ -78,6 +79,9 @@ struct MainGame {
     std::int16_t foundationHighlightStyle = 0;
     // The foundation highlight drawn last; -1 makes the next one drawn afresh.
     std::int16_t highlightMarker = -1;
+
+    // The poker-squares panel as last written; cleared at a new deal.
+    PokerPanelLines pokerPanel;
 
     // Deals from the stock to the reserves so far; 0 at a new deal.
     int dealCounter = 0;

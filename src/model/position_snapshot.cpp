@@ -23,22 +23,23 @@ int UsedPiles(const GameRules& rules, int countRule, int piles) {
     return std::clamp<int>(rules[countRule], 0, piles);
 }
 
-bool UnusedPilesEmpty(const GameContext& ctx, PileList list, int countRule) {
-    const int used = UsedPiles(ctx.rules, countRule, PileCount(list));
+bool UnusedPilesEmpty(const GameRules& rules, const PileLists& piles, PileList list,
+                      int countRule) {
+    const int used = UsedPiles(rules, countRule, PileCount(list));
     for (int i = used; i < PileCount(list); ++i)
-        if (!ctx.piles.Pile(list, i).empty()) return false;
+        if (!piles.Pile(list, i).empty()) return false;
     return true;
 }
 
 // A foundation turning at thirteen is held to no count, one of unlimited
 // length to a deck, any other to the game's most cards.
-bool FoundationsWithinLimits(const GameContext& ctx) {
-    for (int i = 0; i < UsedPiles(ctx.rules, rule::kFoundationCount, kDestPileCount); ++i) {
-        const int code = ctx.rules[rule::kFoundationBuilding + i];
+bool FoundationsWithinLimits(const GameRules& rules, const PileLists& piles) {
+    for (int i = 0; i < UsedPiles(rules, rule::kFoundationCount, kDestPileCount); ++i) {
+        const int code = rules[rule::kFoundationBuilding + i];
         if (code == building::kTurningAtThirteen) continue;
         const int most = code == building::kUnlimitedLength ? building::kMostCardsUnlimited
-                                                            : ctx.rules[rule::kFoundationMaxCards];
-        if (CardCount(ctx.piles.dest[static_cast<std::size_t>(i)]) > most) return false;
+                                                            : rules[rule::kFoundationMaxCards];
+        if (CardCount(piles.dest[static_cast<std::size_t>(i)]) > most) return false;
     }
     return true;
 }
@@ -73,6 +74,12 @@ PositionSnapshot TakeSnapshot(const GameContext& ctx) {
         snapshot[static_cast<std::size_t>(line)] =
             SnapshotLine(ctx.deck, ctx.piles.Pile(PileOfLine(line)));
     if (KeepsFoundationOneEmpty(ctx.rules)) snapshot[kSnapshotFoundationLine].clear();
+    return snapshot;
+}
+
+PositionSnapshot TakeSnapshotWithSelection(const GameContext& ctx) {
+    PositionSnapshot snapshot = TakeSnapshot(ctx);
+    snapshot[kSnapshotFoundationLine] = SnapshotLine(ctx.deck, ctx.piles.dest[0]);
     return snapshot;
 }
 
@@ -118,19 +125,29 @@ bool IsConsistent(const PileLists& piles) {
 }
 
 bool IsConsistent(const GameContext& ctx) {
-    if (!IsConsistent(ctx.piles)) return false;
+    // A selection game's foundation 1 lists cards that lie on their own
+    // piles; what counts is the table without it.
+    const bool selects = KeepsFoundationOneEmpty(ctx.rules) && !ctx.piles.dest[0].empty();
+    PileLists withoutSelection;
+    if (selects) {
+        withoutSelection = ctx.piles;
+        withoutSelection.dest[0].clear();
+    }
+    const PileLists& piles = selects ? withoutSelection : ctx.piles;
+    if (!IsConsistent(piles)) return false;
     std::vector<CardNumber> deck = ShuffleDeck(ctx.rules, ctx.state.Get(field::kDealNumber));
     std::vector<CardNumber> onTable;
     onTable.reserve(deck.size());
     for (int line = 0; line < kSnapshotLines; ++line)
-        for (CardNumber card : CardsOf(ctx.piles.Pile(PileOfLine(line))))
+        for (CardNumber card : CardsOf(piles.Pile(PileOfLine(line))))
             if (card != 0) onTable.push_back(card);
     std::sort(deck.begin(), deck.end());
     std::sort(onTable.begin(), onTable.end());
-    return onTable == deck && UnusedPilesEmpty(ctx, PileList::Dest, rule::kFoundationCount) &&
-           UnusedPilesEmpty(ctx, PileList::Fila, rule::kTableauCount) &&
-           UnusedPilesEmpty(ctx, PileList::Appogg, rule::kReserveCount) &&
-           FoundationsWithinLimits(ctx);
+    return onTable == deck &&
+           UnusedPilesEmpty(ctx.rules, piles, PileList::Dest, rule::kFoundationCount) &&
+           UnusedPilesEmpty(ctx.rules, piles, PileList::Fila, rule::kTableauCount) &&
+           UnusedPilesEmpty(ctx.rules, piles, PileList::Appogg, rule::kReserveCount) &&
+           FoundationsWithinLimits(ctx.rules, piles);
 }
 
 }  // namespace vis

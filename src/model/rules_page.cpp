@@ -10,6 +10,7 @@
 #include "model/games_file.h"
 #include "model/rule_index.h"
 #include "model/rules_page_scoring.h"
+#include "model/rules_page_selection.h"
 
 namespace vis {
 
@@ -538,8 +539,10 @@ bool HasSpecialBuilding(const Rules& r) {
 // Families whose play the numbers above do not tell.
 void DescribeSpecialPlay(std::string& html, const Rules& r) {
     const FamilyTraits& family = TraitsOf(r[rule::kFamily]);
-    std::string text;
-    if (family.discardsByRank) {
+    std::string text = SelectionPlayText([&r](int index) { return r[index]; });
+    if (!text.empty()) {
+        // The pairing, adding and poker games say it all in their own text.
+    } else if (family.discardsByRank) {
         text =
             "A face-up tableau card one rank above or below the top card of the discard pile "
             "can be played onto it";
@@ -568,7 +571,7 @@ std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules
     html += "<h1>" + Escape(name) + "</h1>\n";
     DescribeDeal(html, r);
     DescribeFoundations(html, r);
-    DescribeTableau(html, r);
+    if (!PlayedBySelecting([&r](int index) { return r[index]; })) DescribeTableau(html, r);
     DescribeStock(html, r);
     DescribeSpecialPlay(html, r);
     html += ScoringSectionHtml(rules);

@@ -35,8 +35,9 @@ std::string FamilyScoring(int family, const std::function<int(int)>& r) {
     const std::string memoryStart = std::to_string(-kMemoryScoreDeck);
     switch (FamilyOf(family)) {
         case Family::kPokerGrid:
-            return "Each row and each column of the grid that holds five cards scores as a poker "
-                   "hand: Royal Flush 100 points, Straight Flush 75, Four of a Kind 50, Full House "
+            return "The score starts from 0. Each row and each column of the grid that holds five "
+                   "cards scores as a poker hand: Royal Flush 100 points, Straight Flush 75, Four "
+                   "of a Kind 50, Full House "
                    "25, Flush 20, Straight 15, Three of a Kind 10, Two Pair 5, One Pair 2. The "
                    "score is the sum of these hands.";
         case Family::kGaps:

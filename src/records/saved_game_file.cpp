@@ -160,7 +160,8 @@ SavedGame CaptureSavedGame(const GameContext& ctx, int playingSeconds) {
     saved.dealNumber = state.Get(field::kDealNumber);
     for (int i = 0; i < 16; ++i)
         saved.bases[static_cast<std::size_t>(i)] = ctx.rules[rule::kFoundationBase + i];
-    saved.position = TakeSnapshot(ctx);
+    // The selected cards of a selection game travel with the position.
+    saved.position = TakeSnapshotWithSelection(ctx);
     saved.undo = ctx.history.undo;
     return saved;
 }

@@ -166,9 +166,14 @@ QString WindowCaption(const WindowBounds& window) {
 }
 
 QRect TableRect(const QImage& screen, const QRect& window) {
-    for (int y = window.top(); y < window.bottom(); ++y)
-        if (IsTableGreen(screen.pixelColor(window.left() + 3, y)))
-            return QRect(window.left(), y, window.width(), window.bottom() - y + 1);
+    const auto green = [&](int y) { return IsTableGreen(screen.pixelColor(window.left() + 3, y)); };
+    for (int top = window.top(); top < window.bottom(); ++top) {
+        if (!green(top)) continue;
+        // Down to the status bar, when it shows.
+        int bottom = top;
+        while (bottom < window.bottom() && green(bottom + 1)) ++bottom;
+        return QRect(window.left(), top, window.width(), bottom - top + 1);
+    }
     return {};
 }
 

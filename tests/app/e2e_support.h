@@ -56,7 +56,8 @@ QString DealInCaption(const QString& caption);
 // program's table of `table` size on the test screen.
 TableWindow ReplicaWindow(QSize table);
 
-// The table: below the toolbar, the first green row of the window's left edge.
+// The table: the green of the window's left edge, from below the toolbar
+// down to the status bar or the window's bottom.
 QRect TableRect(const QImage& screen, const QRect& window);
 
 // The real program on a fresh program directory, driven as a player would.

@@ -81,6 +81,26 @@ for script in "$scripts"/win_*.txt; do
     ls "$play_dir"/DATA/*.DAT >/dev/null 2>&1 || fail "$(basename "$script") wrote no records"
 done
 
+# Presses in a pairing game (Elevens, deal 4: Queen 51, five 18, two 15, nine
+# 48 on the table): a low card beside a selected court card is refused, the
+# snapshot lists the selection on foundation 1's line, a selected card lets
+# go when pressed again, and a pair leaves as one step that undo takes back.
+out=$(printf '%s\n' 'press 51' 'press 18' 'snapshot' 'press 51' 'press 15' 'press 48' 'undo' \
+    | "$cli" --dir "$play_dir" play 45 4)
+answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
+[[ $answers == "ok refused ok ok ok ok ok " ]] || fail "Elevens presses answer: $answers"
+[[ $(sed -n 6p <<<"$out") == 0511 ]] || fail "the snapshot shows no selected Queen: $(sed -n 6p <<<"$out")"
+[[ $(tail -57 <<<"$out" | head -55) == $("$cli" deal 45 4 | head -55) ]] ||
+    fail "undo does not bring the pair of Elevens back"
+
+# The filled poker grid scores what its rows and columns make by hand.
+out=$("$cli" --dir "$play_dir" play 42 7 <"$scripts/win_poker_squares.txt")
+[[ $(tail -2 <<<"$out" | head -1) == "score 24" ]] || fail "the poker grid scores $(tail -2 <<<"$out" | head -1)"
+# A card placed in the grid stays: it goes neither to another place nor onto a card.
+out=$(printf '%s\n' stock 'move 27 Fila1' 'move 27 Fila2' stock 'move 36 Fila1' | "$cli" --dir "$play_dir" play 42 7)
+answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
+[[ $answers == "ok ok refused ok refused " ]] || fail "poker grid placing answers: $answers"
+
 # A won game whose records cannot be written: the script's caller is told,
 # by the exit code and on standard error.
 win_script=$scripts/win_klondike.txt

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/autoplay.h"
-#include "engine/autoplay_hooks.h"
+#include "engine/family_play_hooks.h"
 #include "engine/play_commands.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
@@ -64,7 +64,7 @@ public:
 
     HeadlessUi ui;
     GameContext ctx{ui};
-    AutoplayPlayHooks play;
+    FamilyPlayHooks play;
 };
 
 }  // namespace vis::test

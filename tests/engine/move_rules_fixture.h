@@ -61,6 +61,7 @@ public:
     Table(const Position& position, const RuleValues& rules);
 
     GameContext& Ctx() { return *ctx_; }
+    HeadlessUi& Ui() { return ui_; }
     void Lay(const Position& position);
     void SetRules(const RuleValues& rules);
     void SetRule(int index, int value);

@@ -18,7 +18,7 @@ namespace {
 constexpr int kDealsPerGame = 20;
 constexpr int kMostSteps = 2000;
 constexpr int kFirstGame = 1;
-constexpr int kLastGame = 40;
+constexpr int kLastGame = 54;
 
 struct PlayedOut {
     PositionSnapshot dealt;
@@ -54,14 +54,15 @@ protected:
             // are enough to find a fault again.
             const std::string where =
                 "step " + std::to_string(played.steps) + ": " + PlayCommandText(command);
+            const std::size_t undoLines = ctx.history.undo.stock.size();
             EXPECT_TRUE(CarryOutCommand(ctx, game.play, command)) << where;
             EXPECT_TRUE(IsConsistent(ctx)) << where;
             if (command.verb == PlayVerb::kUndo)
                 ++stepsAhead;
             else if (command.verb == PlayVerb::kRedo)
                 --stepsAhead;
-            else
-                stepsAhead = 0;
+            else if (ctx.history.undo.stock.size() != undoLines)
+                stepsAhead = 0;  // a selected card alone is no step of play
             EXPECT_EQ(RedoSteps(ctx), stepsAhead) << where;
             if (::testing::Test::HasFailure()) break;
             game.ui.ClearLog();

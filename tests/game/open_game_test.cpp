@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/catalog_game_fixture.h"
+#include "engine/family_play_hooks.h"
 #include "engine/scoring.h"
+#include "engine/selection_play.h"
 #include "game/save_game.h"
 #include "records/saved_game_file.h"
 #include "saved_games_fixture.h"
@@ -69,6 +72,27 @@ TEST_F(OpenGameTest, AnOpenedGameComesBackWithItsPlayerPositionClockScoreAndHist
     EXPECT_EQ(ctx.state.Get(field::kRunWon), "0000");
     ASSERT_EQ(recorder.results.size(), 1u);
     EXPECT_EQ(recorder.results[0], "0002 Bob lost 0");
+}
+
+TEST_F(OpenGameTest, ASelectionGameComesBackWithItsSelection) {
+    // Elevens, as shipped: a single card stays selected until its partner comes.
+    std::filesystem::copy_file(test::ShippedProgramDir() / "GAMES.DAT", dir / "GAMES.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(LoadCatalog(ctx));
+    constexpr int kElevens = 45;
+    ASSERT_EQ(GameName(ctx, kElevens), "Elevens");
+    ASSERT_TRUE(Start(kElevens));
+    FamilyPlayHooks hooks;
+    const CardNumber card = TopCard(ctx.piles.fila[0]);
+    SelectCard(ctx, hooks, card);
+    ASSERT_EQ(ctx.piles.dest[0], CardText(card));
+    const PositionSnapshot position = TakeSnapshot(ctx);
+    const auto file = SaveAs("elevens.gam");
+
+    ASSERT_TRUE(Start(kElevens));
+    ASSERT_TRUE(OpenChosen(file));
+    EXPECT_EQ(TakeSnapshot(ctx), position);
+    EXPECT_EQ(ctx.piles.dest[0], CardText(card));
 }
 
 TEST_F(OpenGameTest, RunCountersStayWhenTheSameGameOfTheSamePlayerIsOpened) {

@@ -189,7 +189,7 @@ const std::set<int> kReserveFans = {1, 2, 3, 5};
 const std::set<int> kStockArrangements = {3, 4, 5, 11, 13, 16, 19, 21};
 const std::set<int> kFoundationArrangements = {1, 2, 7, 8, 9, 13, 17};
 const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13, 14,
-                                            15, 18, 20, 21, 51, 52, 53};
+                                            15, 18, 20, 21, 51, 52, 53, 54, 55};
 const std::set<int> kReserveArrangements = {4, 5, 6, 7, 11, 12};
 const std::set<int> kExtraPileArrangements = {6, 7, 16};
 
@@ -276,10 +276,12 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
             expect(game, rule::kReserveArrangement,
                    kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
         }
-        if (Rule(game, rule::kStockGroupPlaced) > 0)
+        // A whole-table layout places the stock group itself.
+        const bool wholeTable = IsSpecialLayout(Rule(game, rule::kTableauArrangement));
+        if (Rule(game, rule::kStockGroupPlaced) > 0 && !wholeTable)
             expect(game, rule::kStockArrangement,
                    kStockArrangements.count(Rule(game, rule::kStockArrangement)) > 0);
-        if (Rule(game, rule::kExtraStockPiles) > 0)
+        if (Rule(game, rule::kExtraStockPiles) > 0 && !wholeTable)
             expect(game, rule::kExtraStockArrangement,
                    kExtraPileArrangements.count(Rule(game, rule::kExtraStockArrangement)) > 0);
         // Row digits 0-6 select the row; the first digit of the value counts.

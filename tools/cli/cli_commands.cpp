@@ -76,7 +76,7 @@ bool DealGame(CliSession& session, PlayHooks& play, const std::string& gameText,
 }
 
 void PrintPosition(const GameContext& ctx) {
-    for (const std::string& line : TakeSnapshot(ctx)) std::cout << line << '\n';
+    for (const std::string& line : TakeSnapshotWithSelection(ctx)) std::cout << line << '\n';
     std::cout << "score " << ParseIntOr(ctx.state.Get(field::kScore), 0) << '\n';
 }
 

@@ -5,7 +5,7 @@
 #include "cli_commands.h"
 #include "cli_history.h"
 #include "engine/autoplay.h"
-#include "engine/autoplay_hooks.h"
+#include "engine/family_play_hooks.h"
 #include "engine/play_commands.h"
 #include "model/position_snapshot.h"
 #include "model/program_paths.h"
@@ -72,7 +72,7 @@ int RunPlay(CliSession& session, const Arguments& args) {
     // A script means exactly what it says unless autoplay is asked for.
     ctx.game.autoplaySwitch = autoplay;
 
-    AutoplayPlayHooks play;
+    FamilyPlayHooks play;
     if (!DealGame(session, play, positional[0], positional[1])) return 1;
 
     std::string line;
@@ -82,7 +82,7 @@ int RunPlay(CliSession& session, const Arguments& args) {
         bool ok = false;
         if (parsed.kind == LineKind::kCommand) {
             if (parsed.command.verb == PlayVerb::kSnapshot)
-                for (const std::string& snapshotLine : TakeSnapshot(ctx))
+                for (const std::string& snapshotLine : TakeSnapshotWithSelection(ctx))
                     std::cout << snapshotLine << '\n';
             ok = CarryOutCommand(ctx, play, parsed.command);
         }

@@ -6,6 +6,15 @@
 
 namespace vis {
 
+// What the poker-squares panel shows: the hand presented last (none before
+// the first), its points and the running total.
+struct PokerPanelLines {
+    std::string hand;
+    int points = 0;
+    int total = 0;
+    bool operator==(const PokerPanelLines&) const = default;
+};
+
 class PanelPort {
 public:
     virtual ~PanelPort() = default;
@@ -18,6 +27,8 @@ public:
     virtual void ShowDemoPosition(int position, int maximum) = 0;
     // Refreshes the card counter window when it is shown.
     virtual void RefreshCardCounter() = 0;
+    // Writes the poker-squares panel on the table.
+    virtual void ShowPokerPanel(const PokerPanelLines& lines) = 0;
 };
 
 }  // namespace vis

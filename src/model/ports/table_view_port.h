@@ -36,6 +36,9 @@ public:
     virtual void ShowStockPressed() = 0;
     // Draws the redeal symbol on the stock spot once the waste has gone back.
     virtual void ShowStockRedealMark() = 0;
+    // Shows the card at `slot` of `pile` inverted (the selection mark of the
+    // pairing games, the highlight of a poker hand), or plain again.
+    virtual void ShowSelectionMark(PileRef pile, int slot, bool shown) = 0;
     // Redraws the completion mark of a foundation.
     virtual void HighlightFoundation(int foundation) = 0;
     // The label above a tableau pile; empty text clears it.

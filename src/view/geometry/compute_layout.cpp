@@ -211,7 +211,7 @@ bool IsSpecialLayout(int tableauArrangement) {
 }
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
-    return tableauArrangement >= 51 && tableauArrangement <= 53;
+    return tableauArrangement >= 51 && tableauArrangement <= 55;
 }
 
 LayoutOutcome ComputeLayout(GameContext& ctx, const TableWindow& window, ScreenSize screen) {

@@ -67,6 +67,8 @@ private:
     // special_layouts.cpp
     bool PlaceSpecialLayout();
     void PlaceFourByFourGrid();
+    void PlaceFiveByFiveGrid();
+    void PlaceRowsOfSingles();
     void PlaceCross();
     void PlaceRowsOnFourRowGrid();
 

@@ -18,6 +18,12 @@ bool LayoutBuilder::PlaceSpecialLayout() {
         case 53:
             PlaceRowsOnFourRowGrid();
             return true;
+        case 54:
+            PlaceFiveByFiveGrid();
+            return true;
+        case 55:
+            PlaceRowsOfSingles();
+            return true;
         default:
             return false;  // not built: every pile stays off the table
     }
@@ -48,6 +54,70 @@ void LayoutBuilder::PlaceFourByFourGrid() {
     SetStockGroup(kSecondWasteIndex, x4 + cw_ + side, sideY);
     SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
     for (int f = 0; f < 4; ++f)
+        SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
+}
+
+// Twenty-five tableau piles in five rows of five, the stock left of the
+// top row and the waste (or, without one, the extra pile) right of it: the
+// rows below the waste stay free for the poker panel.
+void LayoutBuilder::PlaceFiveByFiveGrid() {
+    constexpr int kSide = 5;
+    constexpr int kGap = 8;
+    constexpr int kBeside = 40;
+    const int top = window_.top + 2;
+    // Low windows pack the rows closer, down to two pixels apart.
+    const int rowGap =
+        std::clamp(TruncDiv(window_.bottom - top - kSide * ch_ - 2, kSide - 1), 2, kGap);
+    const int gridWidth = kSide * cw_ + (kSide - 1) * kGap;
+    const int gridHeight = kSide * ch_ + (kSide - 1) * rowGap;
+    const int x1 = std::max(TruncDiv(width_ - gridWidth, 2), margin_ + cw_ + kBeside);
+    const int y1 = std::max(top + TruncDiv(window_.bottom - top - gridHeight, 2), top);
+    for (int pile = 1; pile <= kSide * kSide; ++pile) {
+        const int column = (pile - 1) % kSide;
+        const int row = (pile - 1) / kSide;
+        SetTableau(pile, x1 + column * (cw_ + kGap), y1 + row * (ch_ + rowGap));
+    }
+    SetStockGroup(kStockIndex, x1 - cw_ - kBeside, y1);
+    const bool hasWaste = rules_[rule::kHasWaste] == 1;
+    // The poker panel, centred under the waste, must clear the grid.
+    constexpr int kBesideWaste = 70;
+    const int right = x1 + gridWidth + (hasWaste ? kBesideWaste : kBeside);
+    SetStockGroup(hasWaste ? kWasteIndex : kSecondWasteIndex, right, y1);
+    SetX(layout_.stockGroup[hasWaste ? kSecondWasteIndex : kWasteIndex], kStockGroupUnset);
+    for (int f = 0; f < kDestPileCount; ++f)
+        SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
+}
+
+// The tableau in centred rows (rule 293 of them, the first rows full), each
+// row as tall as the tallest pile is dealt; the stock and the extra pile
+// side by side under the last row.
+void LayoutBuilder::PlaceRowsOfSingles() {
+    constexpr int kRowGap = 10;
+    const int n = tableau_.count;
+    const int rows = std::clamp<int>(rules_[rule::kTableauWrapRows], 1, std::max(n, 1));
+    const int perRow = (n + rows - 1) / rows;
+    int tallest = 1;
+    for (int i = 0; i < n; ++i) tallest = std::max<int>(tallest, rules_[rule::kTableauCards + i]);
+    const bool fanned = rules_[rule::kTableauFan] == 1;
+    const int rowStep = ch_ + (fanned ? (tallest - 1) * layout_.fan.faceUpDown : 0) + kRowGap;
+    const int gap = std::clamp(TruncDiv(width_ - perRow * cw_, perRow + 1), 4, 20);
+    const int x0 = TruncDiv(width_ - perRow * cw_ - (perRow - 1) * gap, 2);
+    const int y0 = window_.top + 2;
+    tableauGap_ = gap;
+    for (int pile = 1; pile <= n; ++pile) {
+        const int column = (pile - 1) % perRow;
+        const int row = (pile - 1) / perRow;
+        SetTableau(pile, x0 + column * (cw_ + gap), y0 + row * rowStep);
+    }
+    // The stock is drawn with its thickness: it keeps off the last row where
+    // the window has the room.
+    constexpr int kStockClearance = 12;
+    const int rowsEnd = y0 + ((n + perRow - 1) / perRow) * rowStep;
+    const int stockY = std::min(rowsEnd + kStockClearance, std::max(rowsEnd, window_.bottom - ch_));
+    SetStockGroup(kStockIndex, x0, stockY);
+    SetStockGroup(kSecondWasteIndex, x0 + cw_ + gap, stockY);
+    SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+    for (int f = 0; f < kDestPileCount; ++f)
         SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
 }
 

@@ -7,6 +7,7 @@
 #include "view/paint/foundation_highlight.h"
 #include "view/paint/pile_painter.h"
 #include "view/paint/pile_repaint.h"
+#include "view/paint/selection_marks.h"
 #include "view/paint/table_repaint.h"
 
 namespace vis {
@@ -54,14 +55,19 @@ void TablePainter::PaintBackground() {
     vis::PaintBackground(scene);
 }
 
-void TablePainter::RepaintTable(const std::vector<QRect>& selected) {
+void TablePainter::RepaintTable(const std::optional<std::vector<QRect>>& selected) {
     PaintScene scene = Scene();
-    vis::RepaintTable(scene, window_, screen_, ConfiguredHighlight(ctx_), selected);
+    // The layout comes first: the marks stand where it puts the cards.
+    UpdateLayout(ctx_, window_, screen_);
+    const std::vector<QRect> marks = selected ? *selected : SelectionMarkRects(scene);
+    vis::RepaintTable(scene, window_, screen_, ConfiguredHighlight(ctx_), marks);
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
 }
 
 void TablePainter::RepaintAll(bool deal, DealShow* show) {
     PaintScene scene = Scene();
     vis::RepaintAll(scene, deal, ConfiguredHighlight(ctx_), show);
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
 }
 
 void TablePainter::DealTable(DealShow& show) {
@@ -70,6 +76,7 @@ void TablePainter::DealTable(DealShow& show) {
     vis::PaintBackground(scene);
     picture_.ClearInverted();
     vis::RepaintAll(scene, true, ConfiguredHighlight(ctx_), &show);
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
 }
 
 void TablePainter::RepaintPile(PileRef pile, const std::string& oldText,
@@ -96,6 +103,17 @@ void TablePainter::HighlightFoundations(int index) {
 void TablePainter::InvertCard(bool invert, const QRect& card) {
     PaintScene scene = Scene();
     vis::InvertCard(scene, invert, card);
+}
+
+void TablePainter::ShowSelectionMark(PileRef pile, int slot, bool shown) {
+    if (!IsOnTable(ctx_.game.layout, pile)) return;
+    PaintScene scene = Scene();
+    vis::InvertCard(scene, shown, CardRectAt(scene, pile, slot));
+}
+
+void TablePainter::ShowPokerPanel(const PokerPanelLines& lines) {
+    PaintScene scene = Scene();
+    PaintPokerPanel(scene, lines);
 }
 
 void TablePainter::RestoreCorners(const QRect& card) {

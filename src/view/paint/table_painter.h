@@ -47,8 +47,9 @@ public:
     // Pictures for the card size, face set and back in force.
     void ReloadImages();
     void PaintBackground();
-    // Layout, background, every pile, and the selected cards inverted.
-    void RepaintTable(const std::vector<QRect>& selected = {});
+    // Layout, background, every pile, the poker panel, and the selected
+    // cards inverted (by default those of the selection game).
+    void RepaintTable(const std::optional<std::vector<QRect>>& selected = std::nullopt);
     void RepaintAll(bool deal, DealShow* show = nullptr);
     // A fresh deal: layout and background, then every pile, the cards of
     // the reserves and the tableau handed to `show` one by one.
@@ -58,6 +59,10 @@ public:
     void RepaintStockSpot();
     void HighlightFoundations(int index);
     void InvertCard(bool invert, const QRect& card);
+    // The selection mark of the card at `slot` of `pile`, shown or taken off.
+    void ShowSelectionMark(PileRef pile, int slot, bool shown);
+    // The poker panel written afresh.
+    void ShowPokerPanel(const PokerPanelLines& lines);
     void RestoreCorners(const QRect& card);
 
     // The painting steps' view of this painter, for the steps that motion

@@ -1,0 +1,43 @@
+#include "engine/family_play_hooks.h"
+
+#include "engine/poker_grid.h"
+#include "engine/selection_play.h"
+
+namespace vis {
+
+void FamilyPlayHooks::ScorePokerGrid(GameContext& ctx, CardNumber placed) {
+    vis::ScorePokerGrid(ctx, placed);
+}
+
+bool FamilyPlayHooks::RemoveSelection(GameContext& ctx) {
+    return vis::RemoveSelection(ctx);
+}
+
+bool FamilyPlayHooks::RefillFromStock(GameContext& ctx) {
+    return vis::RefillFromStock(ctx);
+}
+
+bool FamilyPlayHooks::CloseUpAndRefill(GameContext& ctx) {
+    return vis::CloseUpAndRefill(ctx);
+}
+
+void FamilyPlayHooks::PressStockInSelectionGame(GameContext& ctx) {
+    vis::PressStockInSelectionGame(ctx, *this);
+}
+
+void FamilyPlayHooks::SelectCard(GameContext& ctx, CardNumber card) {
+    vis::SelectCard(ctx, *this, card);
+}
+
+void FamilyPlayHooks::PressInSelectionGame(GameContext& ctx, std::string_view key, CardNumber card,
+                                           bool rightButton) {
+    // A right press in a selection game selects nothing.
+    if (rightButton) return;
+    vis::PressInSelectionGame(ctx, *this, key, card);
+}
+
+void FamilyPlayHooks::SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) {
+    vis::PressInSelectionGame(ctx, *this, key, card);
+}
+
+}  // namespace vis

@@ -1,0 +1,22 @@
+// The play hooks of the program and the command-line player: autoplay and
+// gap filling, with the pairing, adding and poker-squares games.
+#pragma once
+
+#include "engine/autoplay_hooks.h"
+
+namespace vis {
+
+class FamilyPlayHooks : public AutoplayPlayHooks {
+public:
+    void ScorePokerGrid(GameContext& ctx, CardNumber placed) override;
+    bool RemoveSelection(GameContext& ctx) override;
+    bool RefillFromStock(GameContext& ctx) override;
+    bool CloseUpAndRefill(GameContext& ctx) override;
+    void PressStockInSelectionGame(GameContext& ctx) override;
+    void SelectCard(GameContext& ctx, CardNumber card) override;
+    void PressInSelectionGame(GameContext& ctx, std::string_view key, CardNumber card,
+                              bool rightButton) override;
+    void SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) override;
+};
+
+}  // namespace vis

@@ -1,0 +1,111 @@
+#include "model/rules_page_selection.h"
+
+#include "model/families.h"
+#include "model/rule_index.h"
+
+namespace vis {
+
+namespace {
+
+constexpr const char* kHowToSelect =
+    "Click a card to select it, and click it again to let it go; a selected card is shown "
+    "inverted. As soon as the selected cards make a group that may leave, they go to the "
+    "discard pile. A card that could never complete a group is refused with a beep. ";
+
+std::string WhatLeaves(Family family, int target) {
+    const std::string sum = std::to_string(target);
+    switch (family) {
+        case Family::kSumFifteen:
+            if (target == 10)
+                return "Two cards from Ace to nine adding up to 10 leave together (an Ace counts "
+                       "one); tens, Jacks, Queens and Kings leave only as four of the same rank. ";
+            return "Any number of cards from Ace to nine adding up to " + sum +
+                   " leave together (an Ace counts one); tens, Jacks, Queens and Kings leave "
+                   "only as four of the same rank. ";
+        case Family::kSumFourteen:
+            return "Two top cards adding up to 14 leave together (Jack 11, Queen 12, King 13). ";
+        case Family::kSumTarget:
+            return "One or two cards adding up to " + sum +
+                   " leave together (Ace 1, Jack 11, Queen 12, King 13): a King leaves alone. ";
+        case Family::kNeighbourPairs:
+            return "Two cards of the same rank that touch each other in the grid, side by side, "
+                   "one above the other or corner to corner, leave together. ";
+        case Family::kTopPairs:
+        case Family::kTopPairsWithWaste:
+            return "Two uncovered cards of the same rank leave together. ";
+        case Family::kElevens:
+            return "Two cards from Ace to ten adding up to 11 leave together, and so do a Jack, a "
+                   "Queen and a King. ";
+        case Family::kElevensFaceUp:
+            return "Two face-up cards from Ace to ten adding up to 11 leave together, and so do a "
+                   "face-up Jack, Queen and King. Click a face-down top card to turn it up. ";
+        case Family::kEighteens:
+            return "An Ace leaves by itself. One Jack, Queen or King leaves together with three "
+                   "cards of different ranks from two to ten that add up to 18. ";
+        case Family::kNines:
+            return "A nine leaves by itself, and two cards from Ace to eight adding up to 9 leave "
+                   "together; a ten, a Jack, a Queen and a King leave as a set of four. ";
+        case Family::kFaceUpPairs:
+            return "Two face-up cards of the same rank leave together. Click a face-down top card "
+                   "to turn it up. ";
+        case Family::kSuitInLine:
+            return "Two cards of the same suit in one row or one column of the grid leave "
+                   "together; Aces never leave. ";
+        case Family::kDiscardAll:
+            return "Two face-up cards of the same rank whose piles stand two places apart "
+                   "(counting on from the end of one row to the start of the next) leave "
+                   "together, and every row then closes up to the left. ";
+        default:
+            return "Cards whose ranks add up to " + sum + " leave together. ";
+    }
+}
+
+std::string WhatTheStockDoes(Family family, bool hasStock) {
+    if (!hasStock) return {};
+    switch (family) {
+        case Family::kNeighbourPairs:
+        case Family::kSuitInLine:
+            return "Click the stock to close the grid up: the cards move forward in reading order "
+                   "so that the spaces come last, and the stock fills them. ";
+        case Family::kTopPairsWithWaste:
+            return "Click the stock to turn its next card onto an empty waste, where it can pair. ";
+        case Family::kDiscardAll:
+            return "Click the stock to deal one card onto every pile; a selection is let go. ";
+        default:
+            return "Every space left by the cards that go is filled at once from the stock. ";
+    }
+}
+
+std::string WhenWon(Family family) {
+    switch (family) {
+        case Family::kSuitInLine:
+            return "The game is won when only the four Aces are left.";
+        case Family::kDiscardAll:
+            return "The game is won when the tableau is empty.";
+        default:
+            return "The game is won when every card is on the discard pile.";
+    }
+}
+
+}  // namespace
+
+bool PlayedBySelecting(const std::function<int(int)>& rule) {
+    return rule(rule::kSelectionGame) != 0 || TraitsOf(rule(rule::kFamily)).selectsOnTableau;
+}
+
+std::string SelectionPlayText(const std::function<int(int)>& rule) {
+    const Family family = FamilyOf(rule(rule::kFamily));
+    if (family == Family::kPokerGrid)
+        return "Click the stock to turn its next card onto the waste and drag it to any empty "
+               "place "
+               "of the five by five grid; a card placed stays where it is. Every row and every "
+               "column scores as a poker hand as soon as it holds five cards. Straights run from "
+               "Ace-two-three-four-five to ten-Jack-Queen-King-Ace; in a single suit they may also "
+               "turn the corner (Jack-Queen-King-Ace-two). The game ends when the grid is full.";
+    if (!PlayedBySelecting(rule)) return {};
+    return kHowToSelect + WhatLeaves(family, rule(rule::kSelectionGame)) +
+           WhatTheStockDoes(family, rule(rule::kHasStock) == 1 && rule(rule::kStockCards) > 0) +
+           WhenWon(family);
+}
+
+}  // namespace vis
