@@ -26,6 +26,7 @@ constexpr int kFinishPauseMs = 250;
 constexpr int kStatusShownMs = 6000;
 
 constexpr const char* kNoMoveHelps = "No move helps here.";
+constexpr const char* kNoHints = "Hints are not available for this game.";
 constexpr const char* kNoLine = "No winning line is known from here.";
 constexpr const char* kAskFinish =
     "Finish it for me?\r\rThe program plays the rest of this game for you. Any key or click "
@@ -34,11 +35,9 @@ constexpr const char* kAskFinish =
 }  // namespace
 
 AssistCommands::AssistCommands(TfrmMain& window, GameSession& session, VerdictWatch& verdict)
-    : QObject(nullptr),
-      window_(window),
-      session_(session),
-      verdict_(verdict),
-      stopper_([this] { stopAsked_ = true; }) {
+    : QObject(nullptr), window_(window), session_(session), verdict_(verdict), stopper_([this] {
+          stopAsked_ = true;
+      }) {
     markTimer_.setSingleShot(true);
     connect(&markTimer_, &QTimer::timeout, this, [this] { ClearMark(); });
     stepTimer_.setSingleShot(true);
@@ -54,8 +53,8 @@ void AssistCommands::ShowHint() {
     }
     const Hint hint = ChooseHint(ctx, verdict_.LineForPosition(), kHintSearchLimits);
     lastHint_ = hint;
-    if (hint.source == HintSource::kNone) {
-        ctx.ui.Dialogs().ShowMessage(kNoMoveHelps);
+    if (hint.source == HintSource::kNone || hint.source == HintSource::kNotAvailable) {
+        ctx.ui.Dialogs().ShowMessage(hint.source == HintSource::kNone ? kNoMoveHelps : kNoHints);
         return;
     }
     Mark(hint.move);

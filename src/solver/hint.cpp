@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "engine/legal_moves.h"
+#include "model/families.h"
+#include "model/rule_index.h"
 #include "solver/position_copy.h"
 
 namespace vis {
@@ -81,8 +83,16 @@ std::optional<Move> RuleOfThumbMove(const GameContext& ctx) {
     return best;
 }
 
+bool HintsAvailable(const GameContext& ctx) {
+    const FamilyTraits& traits = TraitsOf(ctx.rules[rule::kFamily]);
+    return ctx.rules[rule::kSelectionGame] == 0 && !traits.selectsOnTableau && !traits.memoryGame &&
+           !traits.gapGame;
+}
+
 Hint ChooseHint(const GameContext& ctx, const std::vector<Move>* winningLine,
                 const SolveLimits& limits) {
+    // Better no hint than "no move helps" beside a pair to take.
+    if (!HintsAvailable(ctx)) return {HintSource::kNotAvailable, {}};
     const std::vector<Move> legal = LegalMoves(ctx);
     if (legal.empty()) return {};
     if (winningLine) {

@@ -13,9 +13,11 @@
 namespace vis {
 
 enum class HintSource {
-    kWinningLine,  // the first move of a line that wins
-    kRuleOfThumb,  // a move home, one that turns a card up or clears a pile...
-    kNone,         // no move helps
+    kWinningLine,   // the first move of a line that wins
+    kRuleOfThumb,   // a move home, one that turns a card up or clears a pile...
+    kNone,          // no move helps
+    kNotAvailable,  // the game is played by presses (selecting, turning, filling
+                    // gaps) that the hint does not weigh
 };
 
 // The search behind a hint when no winning line is known yet: small enough
@@ -26,6 +28,9 @@ struct Hint {
     HintSource source = HintSource::kNone;
     Move move;
 };
+
+// The game is played by moves the hint weighs.
+bool HintsAvailable(const GameContext& ctx);
 
 // The hint for the position in play. `winningLine`, when given, is a
 // winning line already found for this very position; otherwise a search

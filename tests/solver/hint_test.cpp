@@ -19,6 +19,7 @@ namespace {
 
 constexpr int kFreeCell = 1;
 constexpr int kKlondike = 2;
+constexpr int kElevens = 45;
 constexpr SolveLimits kNoSearch{.maxPositions = 0};
 
 class HintTest : public ::testing::Test {
@@ -103,6 +104,16 @@ TEST_F(HintTest, NoMoveHelpsWhereOnlyShufflingIntoTheCellsIsLeft) {
     EXPECT_FALSE(RuleOfThumbMove(game.ctx).has_value());
     const Hint hint = ChooseHint(game.ctx, nullptr, kNoSearch);
     EXPECT_EQ(hint.source, HintSource::kNone);
+}
+
+// A pairing game is played by presses the legal moves do not list: the
+// hint says it has none to give rather than that no move helps.
+TEST_F(HintTest, AGamePlayedBySelectingGivesNoHintRatherThanAWrongOne) {
+    Deal(kElevens, "4");
+    const Hint hint = ChooseHint(game.ctx, nullptr, SolveLimits{.maxPositions = 20'000});
+    EXPECT_EQ(hint.source, HintSource::kNotAvailable);
+    Deal(kFreeCell, "1");
+    EXPECT_TRUE(HintsAvailable(game.ctx));
 }
 
 TEST_F(HintTest, AHintNeverNamesAFaceDownCard) {
