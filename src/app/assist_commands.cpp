@@ -11,6 +11,7 @@
 #include "engine/pointer_drop.h"
 #include "engine/pointer_lift.h"
 #include "engine/pointer_script.h"
+#include "engine/selection_rules.h"
 #include "solver/position_copy.h"
 #include "store/file_feedback.h"
 #include "view/geometry/card_position.h"
@@ -57,23 +58,37 @@ void AssistCommands::ShowHint() {
         ctx.ui.Dialogs().ShowMessage(hint.source == HintSource::kNone ? kNoMoveHelps : kNoHints);
         return;
     }
+    if (hint.source == HintSource::kSelection) {
+        for (const CardNumber card : hint.cards)
+            if (const std::optional<QRect> rect = CardRect(card, false)) marked_.push_back(*rect);
+        ShowMarks();
+        return;
+    }
     Mark(hint.move);
+}
+
+std::optional<QRect> AssistCommands::CardRect(CardNumber card, bool run) const {
+    const GameContext& ctx = session_.ctx;
+    // A selection game's selected cards lie on their own piles as well.
+    const CardOrigin origin = IsSelectionGame(ctx.rules) ? SelectedCardOrigin(ctx.piles, card)
+                                                         : FindOrigin(ctx.piles, card);
+    if (origin.kind == OriginKind::kNone) return std::nullopt;
+    const std::string& text = ctx.piles.Pile(origin.pile);
+    const Point at =
+        CardPositionIn(ctx, origin.pile, text, CardCount(text) - 1 - origin.slot, false);
+    QRect rect = window_.Painter().Scene().CardRectOnBitmap(at);
+    // A run is marked whole.
+    if (run) rect.setHeight(RunBlockHeight(ctx, origin.pile, at.y));
+    return rect;
 }
 
 void AssistCommands::Mark(const Move& move) {
     GameContext& ctx = session_.ctx;
-    TablePainter& painter = window_.Painter();
-    const PaintScene scene = painter.Scene();
+    const PaintScene scene = window_.Painter().Scene();
     if (move.kind == MoveKind::kCards) {
-        const CardOrigin origin = FindOrigin(ctx.piles, move.card);
-        if (origin.kind == OriginKind::kNone) return;
-        const std::string& text = ctx.piles.Pile(origin.pile);
-        const Point at =
-            CardPositionIn(ctx, origin.pile, text, CardCount(text) - 1 - origin.slot, false);
-        QRect card = scene.CardRectOnBitmap(at);
-        // A run is marked whole.
-        if (move.run) card.setHeight(RunBlockHeight(ctx, origin.pile, at.y));
-        marked_.push_back(card);
+        const std::optional<QRect> card = CardRect(move.card, move.run);
+        if (!card) return;
+        marked_.push_back(*card);
         if (const auto target = DropCandidateFor(PileKey(move.to))) {
             const Rect place = DropRect(ctx, *target);
             marked_.push_back(scene.CardRectOnBitmap({place.left, place.top}));
@@ -83,7 +98,11 @@ void AssistCommands::Mark(const Move& move) {
         marked_.push_back(scene.CardRectOnBitmap(
             CardPosition(ctx, PileRef{PileList::Mazzo, kStockIndex}, 0, false)));
     }
-    for (const QRect& rect : marked_) painter.InvertCard(true, rect);
+    ShowMarks();
+}
+
+void AssistCommands::ShowMarks() {
+    for (const QRect& rect : marked_) window_.Painter().InvertCard(true, rect);
     window_.Table()->update();
     markTimer_.start(kHintShownMs);
 }

@@ -39,6 +39,10 @@ public:
 
 private:
     void Mark(const Move& move);
+    // Where `card` (with the run above it) lies on the back image.
+    std::optional<QRect> CardRect(CardNumber card, bool run) const;
+    // Inverts the marked places for a moment.
+    void ShowMarks();
     void ClearMark();
     void Step();
     void StopFinishing(const QString& status);

@@ -144,7 +144,6 @@ std::string PlayerOf(const SavedGame& saved) {
     return TrimRight(std::string_view(saved.player).substr(0, kPlayerNameLength));
 }
 
-// Puts the saved game on the table as the current game of its player.
 // The selection of a selection game as it was saved: only cards that lie
 // on the table, each once.
 void RestoreSelection(GameContext& ctx, std::string_view selection) {
@@ -169,6 +168,7 @@ std::string TakeSelectionOut(GameContext& ctx, SavedGame& saved) {
     return selection;
 }
 
+// Puts the saved game on the table as the current game of its player.
 bool LoadSavedGame(GameContext& ctx, PlayHooks& play, const SavedGame& saved,
                    std::string_view selection, const std::string& name,
                    const OpenOptions& options) {

@@ -15,8 +15,9 @@ namespace vis {
 enum class HintSource {
     kWinningLine,   // the first move of a line that wins
     kRuleOfThumb,   // a move home, one that turns a card up or clears a pile...
+    kSelection,     // cards that, selected together, leave the table
     kNone,          // no move helps
-    kNotAvailable,  // the game is played by presses (selecting, turning, filling
+    kNotAvailable,  // the game is played by presses (turning cards, filling
                     // gaps) that the hint does not weigh
 };
 
@@ -27,6 +28,8 @@ inline constexpr SolveLimits kHintSearchLimits{.maxPositions = 8'000};
 struct Hint {
     HintSource source = HintSource::kNone;
     Move move;
+    // kSelection: the cards to select, in order.
+    std::vector<CardNumber> cards;
 };
 
 // The game is played by moves the hint weighs.

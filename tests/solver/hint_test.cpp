@@ -10,6 +10,8 @@
 
 #include "engine/catalog_game_fixture.h"
 #include "engine/legal_moves.h"
+#include "engine/play_commands.h"
+#include "model/families.h"
 #include "model/pile_counts.h"
 #include "model/position_snapshot.h"
 #include "solver/stuck_free_cell.h"
@@ -106,14 +108,41 @@ TEST_F(HintTest, NoMoveHelpsWhereOnlyShufflingIntoTheCellsIsLeft) {
     EXPECT_EQ(hint.source, HintSource::kNone);
 }
 
-// A pairing game is played by presses the legal moves do not list: the
-// hint says it has none to give rather than that no move helps.
-TEST_F(HintTest, AGamePlayedBySelectingGivesNoHintRatherThanAWrongOne) {
+// In a pairing game the hint names cards that leave the table together:
+// followed hint after hint, every set it names is taken, and where none is
+// left it points at the stock.
+TEST_F(HintTest, APairingGameIsPlayedOnByItsHints) {
     Deal(kElevens, "4");
-    const Hint hint = ChooseHint(game.ctx, nullptr, SolveLimits{.maxPositions = 20'000});
-    EXPECT_EQ(hint.source, HintSource::kNotAvailable);
+    int sets = 0;
+    for (int hintNumber = 0; hintNumber < 60; ++hintNumber) {
+        const Hint hint = ChooseHint(game.ctx, nullptr, kNoSearch);
+        if (hint.source == HintSource::kNone) break;
+        if (hint.source != HintSource::kSelection) {
+            ASSERT_EQ(hint.move.kind, MoveKind::kStock);
+            ASSERT_TRUE(CarryOutCommand(game.ctx, game.play, {PlayVerb::kStock, 0, {}}));
+            continue;
+        }
+        ASSERT_GE(hint.cards.size(), 2u);
+        const std::size_t discarded = game.ctx.piles.mazzo[kSecondWasteIndex].size();
+        for (const CardNumber card : hint.cards) {
+            ASSERT_TRUE(game.ctx.deck.IsFaceUp(card));
+            ASSERT_TRUE(CarryOutCommand(game.ctx, game.play, {PlayVerb::kPress, card, {}}));
+        }
+        EXPECT_EQ(game.ctx.piles.mazzo[kSecondWasteIndex].size(),
+                  discarded + 3 * hint.cards.size());
+        ++sets;
+    }
+    EXPECT_GT(sets, 5);
+}
+
+// A memory game is played by turning cards the hint does not weigh: it
+// says it has none to give rather than that no move helps.
+TEST_F(HintTest, AGameOfTurningCardsGivesNoHintRatherThanAWrongOne) {
     Deal(kFreeCell, "1");
     EXPECT_TRUE(HintsAvailable(game.ctx));
+    game.ctx.rules.Set(rule::kFamily, FamilyCode(Family::kMemoryPairs));
+    EXPECT_FALSE(HintsAvailable(game.ctx));
+    EXPECT_EQ(ChooseHint(game.ctx, nullptr, kNoSearch).source, HintSource::kNotAvailable);
 }
 
 TEST_F(HintTest, AHintNeverNamesAFaceDownCard) {
