@@ -34,11 +34,8 @@ std::vector<MeasuredOdds> ParseMeasuredOdds(std::string_view text, std::string_v
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
         if (const auto comment = line.find('#'); comment != std::string::npos) line.resize(comment);
+        if (line.find_first_not_of(" \t\r") == std::string::npos) continue;  // blank or comment
         std::istringstream fields(line);
-        std::string first;
-        if (!(fields >> first)) continue;  // blank or comment only
-        fields.str(line);
-        fields.clear();
         MeasuredOdds odds;
         odds.line = number;
         if (!(fields >> odds.game >> odds.deals >> odds.winnable >> odds.unwinnable >>
