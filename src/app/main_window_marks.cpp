@@ -15,4 +15,9 @@ void TfrmMain::ShowPokerPanel(const PokerPanelLines& lines) {
     table_->repaint();
 }
 
+void TfrmMain::ShowTableLabels() {
+    painter_.ShowTableLabels();
+    table_->update();
+}
+
 }  // namespace vis

@@ -2,6 +2,8 @@
 
 #include "engine/poker_grid.h"
 #include "engine/selection_play.h"
+#include "model/families.h"
+#include "model/rule_index.h"
 
 namespace vis {
 
@@ -38,6 +40,10 @@ void FamilyPlayHooks::PressInSelectionGame(GameContext& ctx, std::string_view ke
 
 void FamilyPlayHooks::SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) {
     vis::PressInSelectionGame(ctx, *this, key, card);
+}
+
+void FamilyPlayHooks::ShowDropCounter(GameContext& ctx) {
+    if (TraitsOf(ctx.rules[rule::kFamily]).labelsOnTable) ctx.ui.Panels().ShowTableLabels();
 }
 
 }  // namespace vis

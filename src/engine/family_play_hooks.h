@@ -17,6 +17,7 @@ public:
     void PressInSelectionGame(GameContext& ctx, std::string_view key, CardNumber card,
                               bool rightButton) override;
     void SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) override;
+    void ShowDropCounter(GameContext& ctx) override;
 };
 
 }  // namespace vis

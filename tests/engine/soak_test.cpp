@@ -11,14 +11,13 @@
 #include "engine/catalog_game_fixture.h"
 #include "engine/move_log.h"
 #include "model/position_snapshot.h"
+#include "support/shipped_games.h"
 
 namespace vis {
 namespace {
 
 constexpr int kDealsPerGame = 20;
 constexpr int kMostSteps = 2000;
-constexpr int kFirstGame = 1;
-constexpr int kLastGame = 54;
 
 struct PlayedOut {
     PositionSnapshot dealt;
@@ -112,7 +111,8 @@ TEST_P(SoakTest, RandomPlayKeepsEveryCardAndTheWholeHistory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest, ::testing::Range(kFirstGame, kLastGame + 1),
+INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest,
+                         ::testing::ValuesIn(test::ShippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Game" + std::to_string(param.param);
                          });

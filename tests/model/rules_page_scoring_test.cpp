@@ -6,6 +6,7 @@
 
 #include "game/new_game.h"
 #include "model/catalog.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 #include "model/rules_page.h"
 #include "model/rules_page_scoring.h"
@@ -93,6 +94,11 @@ TEST_F(RulesPageScoringTest, EveryShippedGameStartsWhereItsPageSays) {
                 // pile: five points each, from the start.
                 EXPECT_GE(score, *start) << dealNumber;
                 EXPECT_EQ((score - *start) % 5, 0) << dealNumber;
+                continue;
+            }
+            if (ctx.rules[rule::kFamily] == FamilyCode(Family::kEmptyFoundations)) {
+                // Only emptied foundations score; the deal fills every one.
+                EXPECT_EQ(score, *start) << dealNumber;
                 continue;
             }
             const int dealt =
