@@ -1,5 +1,6 @@
 #include "engine/family_play_hooks.h"
 
+#include "engine/memory_play.h"
 #include "engine/poker_grid.h"
 #include "engine/selection_play.h"
 
@@ -38,6 +39,14 @@ void FamilyPlayHooks::PressInSelectionGame(GameContext& ctx, std::string_view ke
 
 void FamilyPlayHooks::SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) {
     vis::PressInSelectionGame(ctx, *this, key, card);
+}
+
+void FamilyPlayHooks::PressInMemoryGame(GameContext& ctx, CardNumber card, int tableau, int slot) {
+    vis::PressInMemoryGame(ctx, *this, card, tableau, slot);
+}
+
+void FamilyPlayHooks::FinishMemoryGame(GameContext& ctx) {
+    FinishForgetMeNot(ctx);
 }
 
 }  // namespace vis

@@ -211,7 +211,8 @@ bool IsSpecialLayout(int tableauArrangement) {
 }
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
-    return tableauArrangement >= 51 && tableauArrangement <= 55;
+    return (tableauArrangement >= 51 && tableauArrangement <= 55) ||
+           tableauArrangement == kMemoryTableArrangement;
 }
 
 LayoutOutcome ComputeLayout(GameContext& ctx, const TableWindow& window, ScreenSize screen) {
