@@ -114,6 +114,16 @@ void LayOutTwins(GameContext& ctx) {
     }
 }
 
+// Each twin laid under its own card is shown marked.
+void MarkMatchedTwins(GameContext& ctx) {
+    for (int i = 0; i < ctx.rules[rule::kFoundationCount] && i < kFirstTwinPlace; ++i) {
+        const CardNumber shown = BottomCard(ctx.piles.dest[static_cast<std::size_t>(i)]);
+        const CardNumber laid = BottomCard(ctx.piles.fila[static_cast<std::size_t>(i)]);
+        if (shown > 0 && laid == shown + kTwinOffset)
+            ctx.ui.Table().ShowSelectionMark({PileList::Fila, i}, 0, true);
+    }
+}
+
 bool LookIsOver(const GameContext& ctx) {
     if (FamilyIn(ctx) != Family::kMemoryForgetMeNot || !ctx.flags[Flag::kGameInProgress])
         return false;
@@ -179,6 +189,7 @@ void TurnBackWhenLookIsOver(GameContext& ctx) {
 void FinishForgetMeNot(GameContext& ctx) {
     if (!ctx.flags[Flag::kGameInProgress]) return;
     TurnFoundations(ctx, kFaceUp, 0);
+    MarkMatchedTwins(ctx);
     UpdateScore(ctx);
     EndGame(ctx);
 }

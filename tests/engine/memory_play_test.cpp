@@ -206,6 +206,7 @@ TEST_F(MemoryPlayTest, ForgetMeNotCountsTheTwinsUnderTheirCardsOnceTheRowIsFull)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         LookAndTurnDown();
+        ui.ClearLog();
         // Nothing goes onto the foundations, nor onto a card.
         EXPECT_FALSE(Do("move " + std::to_string(kShown[0] + 52) + " Dest1"));
         for (std::size_t i = 0; i < c.order.size(); ++i) {
@@ -215,6 +216,11 @@ TEST_F(MemoryPlayTest, ForgetMeNotCountsTheTwinsUnderTheirCardsOnceTheRowIsFull)
         }
         EXPECT_FALSE(InProgress());
         for (CardNumber card : kShown) EXPECT_TRUE(FaceUp(card));
+        // The twins under their own card are marked.
+        for (std::size_t i = 0; i < c.order.size(); ++i)
+            EXPECT_EQ(Logged("mark Fila" + std::to_string(i + 1) + "/0"),
+                      c.order[i] == static_cast<int>(i))
+                << i;
         EXPECT_EQ(Score(), -52 + 10 * c.matches);
         EXPECT_TRUE(Logged("memory end " + std::string(c.won ? "won " : "lost ") +
                            std::to_string(c.matches) + " " + std::to_string(10 - c.matches) + " " +

@@ -189,8 +189,8 @@ const std::set<int> kFoundationFans = {1, 3};
 const std::set<int> kReserveFans = {1, 2, 3, 5};
 const std::set<int> kStockArrangements = {3, 4, 5, 11, 13, 16, 19, 21};
 const std::set<int> kFoundationArrangements = {1, 2, 7, 8, 9, 13, 17};
-const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13, 14, 15,
-                                            18, 20, 21, 51, 52, 53, 54, 55};
+const std::set<int> kTableauArrangements = {
+    1, 2, 3, 10, 11, 12, 13, 14, 15, 18, 20, 21, 51, 52, 53, 54, 55, kMemoryTableArrangement};
 const std::set<int> kReserveArrangements = {4, 5, 6, 7, 11, 12};
 const std::set<int> kExtraPileArrangements = {6, 7, 16};
 
@@ -266,19 +266,21 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
         expect(game, rule::kTableauFan, kTableauFans.count(Rule(game, rule::kTableauFan)) > 0);
         expect(game, rule::kTableauArrangement,
                kTableauArrangements.count(Rule(game, rule::kTableauArrangement)) > 0);
+        // A whole-table layout places the other groups itself.
+        const bool wholeTable = IsSpecialLayout(Rule(game, rule::kTableauArrangement));
         if (foundations > 0) {
             expect(game, rule::kFoundationFan,
                    kFoundationFans.count(Rule(game, rule::kFoundationFan)) > 0);
-            expect(game, rule::kFoundationArrangement,
-                   kFoundationArrangements.count(Rule(game, rule::kFoundationArrangement)) > 0);
+            if (!wholeTable)
+                expect(game, rule::kFoundationArrangement,
+                       kFoundationArrangements.count(Rule(game, rule::kFoundationArrangement)) > 0);
         }
         if (reserves > 0) {
             expect(game, rule::kReserveFan, kReserveFans.count(Rule(game, rule::kReserveFan)) > 0);
-            expect(game, rule::kReserveArrangement,
-                   kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
+            if (!wholeTable)
+                expect(game, rule::kReserveArrangement,
+                       kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
         }
-        // A whole-table layout places the stock group itself.
-        const bool wholeTable = IsSpecialLayout(Rule(game, rule::kTableauArrangement));
         if (Rule(game, rule::kStockGroupPlaced) > 0 && !wholeTable)
             expect(game, rule::kStockArrangement,
                    kStockArrangements.count(Rule(game, rule::kStockArrangement)) > 0);

@@ -6,6 +6,7 @@
 
 #include "game/new_game.h"
 #include "model/catalog.h"
+#include "model/families.h"
 #include "model/rule_index.h"
 #include "model/rules_page.h"
 #include "model/rules_page_scoring.h"
@@ -95,8 +96,12 @@ TEST_F(RulesPageScoringTest, EveryShippedGameStartsWhereItsPageSays) {
                 EXPECT_EQ((score - *start) % 5, 0) << dealNumber;
                 continue;
             }
+            // The memory games count matches only, not the cards dealt.
+            const bool memory = TraitsOf(ctx.rules[rule::kFamily]).memoryGame;
             const int dealt =
-                5 * (CardsIn(ctx.piles.dest) + CardCount(ctx.piles.mazzo[kSecondWasteIndex]));
+                memory
+                    ? 0
+                    : 5 * (CardsIn(ctx.piles.dest) + CardCount(ctx.piles.mazzo[kSecondWasteIndex]));
             EXPECT_EQ(score, *start + dealt) << dealNumber;
         }
         ++checked;
