@@ -1,9 +1,8 @@
 #include "model/headless_ui.h"
 
-#include "model/memory_end_summary.h"
-
 #include <algorithm>
 
+#include "model/memory_end_summary.h"
 #include "model/rules_help.h"
 #include "model/text.h"
 

@@ -87,8 +87,10 @@ TEST_F(MemoryPlayTest, AMissStaysUpUntilTheNextPressTurnsItBackAndCosts) {
     EXPECT_EQ(ctx.game.attemptCounter, 1);
     EXPECT_EQ(Score(), -54);
 
-    // A match leaves for the discard pile at once, keeping its places.
+    // A match leaves for the discard pile at once, keeping its places; a
+    // turned card is never taken back.
     PressAll({1, 53});
+    EXPECT_FALSE(Do("undo"));
     EXPECT_EQ(Discard(), "001053");
     EXPECT_EQ(Fila(0), "000029043071");
     EXPECT_EQ(Fila(1), "005000015057");
