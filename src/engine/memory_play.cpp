@@ -179,11 +179,17 @@ void TurnBackWhenLookIsOver(GameContext& ctx) {
     if (!LookIsOver(ctx)) return;
     // The dealt position stays the oldest step, for the restart command.
     PushSnapshot(ctx, HistoryDirection::kUndo);
+    // The cards take a while to turn: input waits, and a close asked for
+    // meanwhile comes once they are down.
+    const bool ownsAnimation = !ctx.flags[Flag::kAnimationRunning];
+    ctx.flags[Flag::kAnimationRunning] = true;
     ctx.ui.Commands().SetInputBlocked(true);
     TurnFoundations(ctx, kFaceDown, kTurnDownStepMs);
     LayOutTwins(ctx);
+    if (ownsAnimation) ctx.flags[Flag::kAnimationRunning] = false;
     ctx.ui.Commands().SetInputBlocked(false);
     ctx.ui.Panels().RefreshCardCounter();
+    if (ownsAnimation && ctx.game.closeAfterAnimation) ctx.ui.Commands().CloseMainWindow();
 }
 
 void FinishForgetMeNot(GameContext& ctx) {

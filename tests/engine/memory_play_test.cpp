@@ -179,6 +179,9 @@ TEST_F(MemoryPlayTest, ForgetMeNotShowsItsCardsForTenSecondsOfPlay) {
     }
     EXPECT_EQ(twins, wanted);
     EXPECT_TRUE(InProgress());
+    // The turn is over: input and the window's close are free again.
+    EXPECT_FALSE(ui.InputBlocked());
+    EXPECT_FALSE(ctx.flags[Flag::kAnimationRunning]);
 }
 
 TEST_F(MemoryPlayTest, ForgetMeNotLaysTheTwinsOutAlikeForOneDeal) {
