@@ -207,9 +207,11 @@ void LayoutBuilder::PlaceMemoryTable() {
         columns = std::max(columns, perRow);
     }
     columns = std::max(columns, 1);
-    const int step = cardRows
-                         ? CardRowExtent(layout_, {0, 0}, 2).right - cw_
-                         : cw_ + std::clamp(TruncDiv(width_ - columns * cw_, columns + 1), 4, 20);
+    // A margin stays free on either side: the window scrolls sideways when
+    // the table comes closer to its right edge.
+    const int spread = TruncDiv(width_ - 2 * margin_ - columns * cw_, std::max(columns - 1, 1));
+    const int step =
+        cardRows ? CardRowExtent(layout_, {0, 0}, 2).right - cw_ : cw_ + std::clamp(spread, 4, 20);
     const bool side = reserves_.count > 0 || extra_.count > 0;
     const int gridWidth = (columns - 1) * step + cw_;
     const int totalWidth = gridWidth + (side ? kSideGap + cw_ : 0);
