@@ -7,6 +7,7 @@
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/help_window.h"
 #include "dialogs/hi_score_dialog.h"
+#include "dialogs/memory_end_dialog.h"
 #include "model/rules_help.h"
 
 namespace vis {
@@ -58,6 +59,12 @@ void MainWindowDialogs::ShowGameWonDialog() {
     // After the move that won has finished: a new deal started from the
     // dialog must not run inside the end of the old one.
     QTimer::singleShot(0, &window_, [window = &window_] { RunGameWonDialog(*window); });
+}
+
+void MainWindowDialogs::ShowMemoryEnd(const MemoryEndSummary& summary) {
+    ShowMemoryEndDialog(&window_, summary);
+    window_.update();
+    window_.Ctx().ui.Panels().RefreshCardCounter();
 }
 
 }  // namespace vis

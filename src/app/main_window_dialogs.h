@@ -1,5 +1,6 @@
 // The dialogs of the main window: its message boxes, and the game's own
-// dialogs (hi-scores, help, a customized game's help, game won).
+// dialogs (hi-scores, help, a customized game's help, game won, the end of a
+// memory game).
 #pragma once
 
 #include "app/message_boxes.h"
@@ -16,6 +17,7 @@ public:
     void ShowHelpTopic(const std::string& windowType, int topic) override;
     void ShowCustomGameHelp(const CustomGameHelp& help) override;
     void ShowGameWonDialog() override;
+    void ShowMemoryEnd(const MemoryEndSummary& summary) override;
 
 private:
     TfrmMain& window_;

@@ -32,8 +32,7 @@ public:
     void ShowHelpTopic(const std::string&, int) override {}
     void ShowCustomGameHelp(const CustomGameHelp&) override {}
     void ShowGameWonDialog() override {}
-    // The memory game's summary comes with its own dialog later.
-    void ShowMemoryEnd(bool, int, int, int) override {}
+    void ShowMemoryEnd(const MemoryEndSummary&) override {}
 
 protected:
     QWidget* Parent() const { return parent_; }

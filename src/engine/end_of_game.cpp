@@ -1,6 +1,7 @@
 #include "engine/end_of_game.h"
 
 #include "engine/game_clock.h"
+#include "engine/memory_summary.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
 #include "model/game_files.h"
@@ -12,14 +13,6 @@ namespace vis {
 namespace {
 
 constexpr int kPauseBeforeWinMs = 200;
-
-// Matches and misses of the memory games for their end dialog.
-void ShowMemorySummary(GameContext& ctx, bool won) {
-    int matches = 0;
-    for (const auto& pile : ctx.piles.dest) matches += CardCount(pile) / 2;
-    matches += CardCount(ctx.piles.mazzo[kSecondWasteIndex]) / 2;
-    ctx.ui.Dialogs().ShowMemoryEnd(won, matches, ctx.game.attemptCounter, UsedTableauPiles(ctx));
-}
 
 }  // namespace
 
@@ -42,7 +35,8 @@ bool EndGame(GameContext& ctx) {
     ctx.ui.Commands().SetCommandEnabled(UiCommand::kQuitGame, false);
     DiscardBookmark(ctx);
 
-    if (TraitsOf(ctx.rules[rule::kFamily]).memoryGame) ShowMemorySummary(ctx, won);
+    if (TraitsOf(ctx.rules[rule::kFamily]).memoryGame)
+        ctx.ui.Dialogs().ShowMemoryEnd(SummarizeMemoryGame(ctx, won));
     if (ctx.recorder) ctx.recorder->RecordFinishedGame(ctx, won, seconds, end);
     // Recorded: a held file it was resumed from must not bring it back.
     ReleaseResumedHeldGame(ctx);

@@ -1,5 +1,6 @@
 #include "engine/family_play_hooks.h"
 
+#include "engine/memory_play.h"
 #include "engine/poker_grid.h"
 #include "engine/selection_play.h"
 #include "model/families.h"
@@ -44,6 +45,14 @@ void FamilyPlayHooks::SelectOnTableau(GameContext& ctx, std::string_view key, Ca
 
 void FamilyPlayHooks::ShowDropCounter(GameContext& ctx) {
     if (TraitsOf(ctx.rules[rule::kFamily]).labelsOnTable) ctx.ui.Panels().ShowTableLabels();
+}
+
+void FamilyPlayHooks::PressInMemoryGame(GameContext& ctx, CardNumber card, int tableau, int slot) {
+    vis::PressInMemoryGame(ctx, *this, card, tableau, slot);
+}
+
+void FamilyPlayHooks::FinishMemoryGame(GameContext& ctx) {
+    FinishForgetMeNot(ctx);
 }
 
 }  // namespace vis

@@ -1,5 +1,5 @@
 // The play hooks of the program and the command-line player: autoplay and
-// gap filling, with the pairing, adding and poker-squares games.
+// gap filling, with the pairing, adding, poker-squares and memory games.
 #pragma once
 
 #include "engine/autoplay_hooks.h"
@@ -18,6 +18,9 @@ public:
                               bool rightButton) override;
     void SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) override;
     void ShowDropCounter(GameContext& ctx) override;
+    // The memory games.
+    void PressInMemoryGame(GameContext& ctx, CardNumber card, int tableau, int slot) override;
+    void FinishMemoryGame(GameContext& ctx) override;
 };
 
 }  // namespace vis

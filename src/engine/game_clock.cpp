@@ -1,5 +1,6 @@
 #include "engine/game_clock.h"
 
+#include "engine/memory_play.h"
 #include "model/text.h"
 
 namespace vis {
@@ -61,6 +62,7 @@ void ClockTick(GameContext& ctx) {
     ctx.game.clockSeconds =
         ElapsedSince(static_cast<int>(ctx.flags.gameStartSeconds), NowSeconds(ctx));
     Show(ctx);
+    TurnBackWhenLookIsOver(ctx);
 }
 
 int ElapsedSeconds(const GameContext& ctx) {

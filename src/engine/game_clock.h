@@ -24,7 +24,8 @@ void StartClockAt(GameContext& ctx, int elapsed);
 void StopClock(GameContext& ctx);
 // The clock panel back to 0:00:00 with the clock stopped.
 void ResetClock(GameContext& ctx);
-// The one-second tick: refreshes the time shown while the clock runs.
+// The one-second tick: refreshes the time shown while the clock runs, and
+// ends the look at the cards of Forget Me Not when its time is over.
 void ClockTick(GameContext& ctx);
 // The elapsed time shown, in seconds.
 int ElapsedSeconds(const GameContext& ctx);

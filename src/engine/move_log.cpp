@@ -4,6 +4,7 @@
 
 #include "engine/consistency_guard.h"
 #include "model/position_snapshot.h"
+#include "model/rule_index.h"
 #include "model/sound_events.h"
 #include "model/text.h"
 
@@ -62,7 +63,9 @@ void ForEachStack(HistorySide& side, const auto& visit) {
 }  // namespace
 
 bool StepAllowed(const GameContext& ctx, HistoryDirection direction) {
-    if (!ctx.flags[Flag::kGameInProgress]) return false;
+    constexpr int kNoUndo = 1;
+    if (!ctx.flags[Flag::kGameInProgress] || ctx.rules[rule::kNoSaveNoUndo] == kNoUndo)
+        return false;
     if (ctx.history.Side(direction).IsEmpty()) return false;
     const std::string mode = ctx.state.Get(field::kUndoMode);
     if (mode == "2") return false;

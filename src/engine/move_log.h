@@ -32,7 +32,8 @@ void DropNewestSnapshots(GameContext& ctx, int count);
 void DropSecondNewestLines(GameContext& ctx, int count);
 
 // Whether the Undo (or Redo) command may take a step now: a game in
-// progress, a step on that side, and the undo mode allowing it.
+// progress whose rules allow undo, a step on that side, and the undo mode
+// allowing it.
 bool StepAllowed(const GameContext& ctx, HistoryDirection direction);
 
 // Undo or redo one step. A non-silent step is checked first (a beep and no

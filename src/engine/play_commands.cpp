@@ -5,7 +5,9 @@
 #include "engine/autoplay.h"
 #include "engine/card_location.h"
 #include "engine/card_removal.h"
+#include "engine/game_clock.h"
 #include "engine/legal_moves.h"
+#include "engine/memory_play.h"
 #include "engine/move_log.h"
 #include "engine/pointer_drop.h"
 #include "engine/pointer_events.h"
@@ -37,7 +39,10 @@ constexpr VerbName kVerbs[] = {
     {PlayVerb::kFlip, "flip", 1},         {PlayVerb::kUndo, "undo", 0},
     {PlayVerb::kRedo, "redo", 0},         {PlayVerb::kAutoplay, "autoplay", 0},
     {PlayVerb::kSnapshot, "snapshot", 0}, {PlayVerb::kPress, "press", 1},
+    {PlayVerb::kWait, "wait", 1},
 };
+
+constexpr int kLongestWait = 3600;
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -53,13 +58,18 @@ std::vector<std::string_view> Words(std::string_view line) {
     return words;
 }
 
-std::optional<CardNumber> ParseCard(std::string_view word) {
-    if (word.empty() || word.size() > 3) return std::nullopt;
+// Plain digits, no more than `most` needs, from 1 to `most`.
+std::optional<int> ParseCount(std::string_view word, int most) {
+    if (word.empty() || word.size() > std::to_string(most).size()) return std::nullopt;
     for (char c : word)
         if (c < '0' || c > '9') return std::nullopt;
-    const int card = ParseIntOr(word, 0);
-    if (card < 1 || card > kLastCard) return std::nullopt;
-    return card;
+    const int value = ParseIntOr(word, 0);
+    if (value < 1 || value > most) return std::nullopt;
+    return value;
+}
+
+std::optional<CardNumber> ParseCard(std::string_view word) {
+    return ParseCount(word, kLastCard);
 }
 
 // What a command is judged by: whether it changed the piles or recorded a
@@ -193,6 +203,15 @@ bool AutoplayOnce(GameContext& ctx, PlayHooks& hooks) {
     return Changed(ctx, mark);
 }
 
+// The game's clock moves on as if `seconds` had passed since it last
+// showed the time, and the second's work is done.
+bool Wait(GameContext& ctx, int seconds) {
+    if (!ctx.flags[Flag::kGameInProgress] || !ctx.flags[Flag::kClockRunning]) return false;
+    StartClockAt(ctx, ElapsedSeconds(ctx) + seconds);
+    TurnBackWhenLookIsOver(ctx);
+    return true;
+}
+
 // The score follows the restored position; in the clock game a position
 // taken back to can be the lost one.
 bool Step(GameContext& ctx, HistoryDirection direction) {
@@ -249,6 +268,12 @@ ParsedLine ParsePlayLine(std::string_view line) {
         if (words.front() != verb.name) continue;
         if (static_cast<int>(words.size()) != verb.arguments + 1) return {LineKind::kMalformed, {}};
         PlayCommand command{verb.verb, 0, {}};
+        if (verb.verb == PlayVerb::kWait) {
+            const std::optional<int> seconds = ParseCount(words[1], kLongestWait);
+            if (!seconds) return {LineKind::kMalformed, {}};
+            command.seconds = *seconds;
+            return {LineKind::kCommand, command};
+        }
         if (verb.arguments >= 1) {
             const std::optional<CardNumber> card = ParseCard(words[1]);
             if (!card) return {LineKind::kMalformed, {}};
@@ -268,6 +293,7 @@ std::string PlayCommandText(const PlayCommand& command) {
         command.verb == PlayVerb::kPress)
         text += " " + std::to_string(command.card);
     if (command.verb == PlayVerb::kMove) text += " " + command.target;
+    if (command.verb == PlayVerb::kWait) text += " " + std::to_string(command.seconds);
     return text;
 }
 
@@ -287,6 +313,8 @@ bool CarryOutCommand(GameContext& ctx, PlayHooks& hooks, const PlayCommand& comm
             return Step(ctx, HistoryDirection::kRedo);
         case PlayVerb::kAutoplay:
             return AutoplayOnce(ctx, hooks);
+        case PlayVerb::kWait:
+            return Wait(ctx, command.seconds);
         case PlayVerb::kSnapshot:
             return true;
     }

@@ -13,6 +13,9 @@
 //                      or unselects the card, and a complete selection
 //                      leaves the table; refused when nothing changed (a
 //                      refused selection beeps and takes its card back)
+//   wait SECONDS       lets SECONDS (1-3600) of play time pass, as the
+//                      clock's ticks would: in Forget Me Not the cards
+//                      shown turn down once their time is over
 //   undo, redo         the Undo and Redo commands
 //   autoplay           one autoplay pass
 //   snapshot           print the position (the caller prints it)
@@ -31,12 +34,13 @@
 
 namespace vis {
 
-enum class PlayVerb { kMove, kStock, kFlip, kUndo, kRedo, kAutoplay, kSnapshot, kPress };
+enum class PlayVerb { kMove, kStock, kFlip, kUndo, kRedo, kAutoplay, kSnapshot, kPress, kWait };
 
 struct PlayCommand {
     PlayVerb verb = PlayVerb::kSnapshot;
     CardNumber card = 0;
     std::string target;
+    int seconds = 0;  // of a wait
     bool operator==(const PlayCommand&) const = default;
 };
 

@@ -71,18 +71,6 @@ int OrderedBottomsScore(const GameContext& ctx) {  // family 34
     return score;
 }
 
-int MatchedPairsScore(const GameContext& ctx) {  // family 38
-    int pairs = 0;
-    bool allHeld = true;
-    for (int i = 0; i < 10; ++i) {
-        allHeld = allHeld && CardCount(Tableau(ctx, i)) > 0;
-        if (IsTwin(BottomCard(ctx.piles.dest[static_cast<std::size_t>(i)]),
-                   BottomCard(Tableau(ctx, i))))
-            ++pairs;
-    }
-    return -ctx.rules[rule::kDeckSize] + (allHeld ? 10 * pairs : 0);
-}
-
 int ClockScore(const GameContext& ctx) {  // family 40
     int score = -ctx.rules[rule::kDeckSize];
     for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
@@ -156,6 +144,27 @@ int KingsOnPileThirteen(const GameContext& ctx) {
 
 }  // namespace
 
+int RisingRunAtBottom(std::string_view pile) {
+    int run = 0;
+    for (int p = 0; p < CardCount(pile); ++p) {
+        if (p > 0 && RankOf(CardAt(pile, p)) != RankOf(CardAt(pile, p - 1)) + 1) break;
+        ++run;
+    }
+    return run;
+}
+
+int ForgetMeNotPairs(const GameContext& ctx) {
+    constexpr int kPairedPiles = 10;
+    int pairs = 0;
+    for (int i = 0; i < kPairedPiles; ++i) {
+        if (CardCount(Tableau(ctx, i)) == 0) return 0;
+        if (IsTwin(BottomCard(ctx.piles.dest[static_cast<std::size_t>(i)]),
+                   BottomCard(Tableau(ctx, i))))
+            ++pairs;
+    }
+    return pairs;
+}
+
 int DiscardCount(const GameContext& ctx) {
     return CardCount(ctx.piles.mazzo[kSecondWasteIndex]);
 }
@@ -172,20 +181,12 @@ int ComputeScore(const GameContext& ctx) {
             return OrderedBottomsScore(ctx);
         case Family::kDiscardCount:
             return -cards + 10 * DiscardCount(ctx);
-        case Family::kMemoryAceToKing: {
-            const std::string& reserve = ctx.piles.appogg[0];
-            int run = 0;
-            for (int p = 0; p < CardCount(reserve); ++p) {
-                if (p > 0 && RankOf(CardAt(reserve, p)) != RankOf(CardAt(reserve, p - 1)) + 1)
-                    break;
-                ++run;
-            }
-            return 15 * run - kMemoryScoreDeck - attempts;
-        }
+        case Family::kMemoryAceToKing:
+            return 15 * RisingRunAtBottom(ctx.piles.appogg[0]) - kMemoryScoreDeck - attempts;
         case Family::kMemoryPairs:
             return -kMemoryScoreDeck - 2 * attempts + 10 * (DiscardCount(ctx) / 2);
         case Family::kMemoryForgetMeNot:
-            return MatchedPairsScore(ctx);
+            return -cards + 10 * ForgetMeNotPairs(ctx);
         case Family::kMemoryConcentration:
             return -kMemoryScoreDeck - attempts + 7 * (DiscardCount(ctx) / 2);
         case Family::kClock:

@@ -2,6 +2,8 @@
 // family's own formula; and the one lost position the engine detects.
 #pragma once
 
+#include <string_view>
+
 #include "model/game_context.h"
 
 namespace vis {
@@ -17,5 +19,13 @@ void AddDealScore(GameContext& ctx, int cards);
 
 // Cards in the discard pile ("Mazzo_Waste").
 int DiscardCount(const GameContext& ctx);
+
+// The memory games' matches. The cards rising by one rank from the bottom
+// of `pile`.
+int RisingRunAtBottom(std::string_view pile);
+// Tableau piles 0-9 whose bottom card is the other deck's twin of the
+// bottom card of the foundation with their number; 0 until all ten hold
+// cards.
+int ForgetMeNotPairs(const GameContext& ctx);
 
 }  // namespace vis

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "model/memory_end_summary.h"
 #include "model/rules_help.h"
 #include "model/text.h"
 
@@ -42,10 +43,10 @@ void HeadlessUi::SetInputBlocked(bool blocked) {
     log_.push_back(blocked ? "input blocked" : "input unblocked");
 }
 
-void HeadlessUi::ShowMemoryEnd(bool won, int matches, int misses, int tableauPiles) {
-    log_.push_back("memory end " + std::string(won ? "won" : "lost") + " " +
-                   std::to_string(matches) + " " + std::to_string(misses) + " " +
-                   std::to_string(tableauPiles));
+void HeadlessUi::ShowMemoryEnd(const MemoryEndSummary& summary) {
+    log_.push_back("memory end " + std::string(summary.won ? "won" : "lost") + " " +
+                   std::to_string(summary.matches) + " " + std::to_string(summary.misses) + " " +
+                   std::to_string(summary.total));
 }
 
 namespace {

@@ -37,7 +37,7 @@ public:
     void ShowHelpTopic(const std::string& windowType, int topic) override;
     void ShowCustomGameHelp(const CustomGameHelp& help) override;
     void ShowGameWonDialog() override { log_.push_back("game won dialog"); }
-    void ShowMemoryEnd(bool won, int matches, int misses, int tableauPiles) override;
+    void ShowMemoryEnd(const MemoryEndSummary& summary) override;
 
     // TableViewPort
     void RepaintTable() override { log_.push_back("repaint table"); }

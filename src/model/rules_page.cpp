@@ -9,6 +9,7 @@
 #include "model/families.h"
 #include "model/games_file.h"
 #include "model/rule_index.h"
+#include "model/rules_page_memory.h"
 #include "model/rules_page_scoring.h"
 #include "model/rules_page_selection.h"
 
@@ -553,8 +554,10 @@ bool HasSpecialBuilding(const Rules& r) {
 void DescribeSpecialPlay(std::string& html, const Rules& r) {
     const FamilyTraits& family = TraitsOf(r[rule::kFamily]);
     std::string text = SelectionPlayText([&r](int index) { return r[index]; });
+    if (text.empty()) text = MemoryPlayText([&r](int index) { return r[index]; });
     if (!text.empty()) {
-        // The pairing, adding and poker games say it all in their own text.
+        // The pairing, adding, poker and memory games say it all in their
+        // own text.
     } else if (family.discardsByRank) {
         text =
             "A face-up tableau card one rank above or below the top card of the discard pile "
@@ -592,8 +595,10 @@ std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules
     std::string html = "<html><head><title>" + Escape(name) + " rules</title></head><body>\n";
     html += "<h1>" + Escape(name) + "</h1>\n";
     DescribeDeal(html, r);
-    DescribeFoundations(html, r);
-    if (!PlayedBySelecting([&r](int index) { return r[index]; })) DescribeTableau(html, r);
+    const bool memory = IsMemoryGameRules([&r](int index) { return r[index]; });
+    if (!memory) DescribeFoundations(html, r);
+    if (!memory && !PlayedBySelecting([&r](int index) { return r[index]; }))
+        DescribeTableau(html, r);
     DescribeStock(html, r);
     DescribeSpecialPlay(html, r);
     html += ScoringSectionHtml(rules);

@@ -101,6 +101,25 @@ out=$(printf '%s\n' stock 'move 27 Fila1' 'move 27 Fila2' stock 'move 36 Fila1' 
 answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
 [[ $answers == "ok ok refused ok refused " ]] || fail "poker grid placing answers: $answers"
 
+# Memory games (deal 12345). Little Pairs, cards 1 and 29 first: a
+# press on a turned card is refused, a third press turns the two back, and
+# a pair leaves for the discard pile with "000" in its places.
+out=$(printf '%s\n' 'press 1' 'press 1' 'press 29' 'press 53' 'press 1' 'press 53' \
+    | "$cli" --dir "$play_dir" play 71 12345)
+answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
+[[ $answers == "ok refused ok ok ok ok " ]] || fail "Little Pairs presses answer: $answers"
+[[ $(sed -n 9p <<<"$out") == 00110531 && $(sed -n 26p <<<"$out") == 0000029004300710 ]] ||
+    fail "the pair is not on the discard: $(sed -n 9p <<<"$out") $(sed -n 26p <<<"$out")"
+[[ $(tail -2 <<<"$out" | head -1) == "score -44" ]] || fail "Little Pairs scores $(tail -2 <<<"$out" | head -1)"
+# Forget Me Not shows its ten cards for ten seconds of play: nothing moves
+# before, and "wait" lets the time pass; the twins then lie face up.
+out=$(printf '%s\n' 'move 80 Fila1' 'wait 10' 'wait 1' 'move 80 Fila1' 'wait 0' \
+    | "$cli" --dir "$play_dir" play 70 12345)
+answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
+[[ $answers == "refused ok ok ok refused " ]] || fail "Forget Me Not answers: $answers"
+[[ $(sed -n 9p <<<"$out") == 0280 && $(sed -n 25p <<<"$out") == 0801 ]] ||
+    fail "Forget Me Not did not turn its cards down and lay the twin: $(sed -n 9p <<<"$out") $(sed -n 25p <<<"$out")"
+
 # A won game whose records cannot be written: the script's caller is told,
 # by the exit code and on standard error.
 win_script=$scripts/win_klondike.txt

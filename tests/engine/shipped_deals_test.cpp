@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/deal_cards_arrangements.h"
 #include "game/new_game.h"
 #include "model/catalog.h"
 #include "model/game_definitions.h"
@@ -101,7 +102,10 @@ TEST(ShippedDealsTest, EveryDealPutsEachCardOnceWithItsDealtFace) {
                 {.deal = true, .animate = false, .dealNumber = dealNumber, .noRepaint = true}));
             ASSERT_TRUE(IsConsistent(ctx.piles));
 
-            std::vector<CardNumber> deck = ShuffleDeck(ctx.rules, dealNumber);
+            // The games played with part of the deck deal only that part.
+            DealList dealt(ShuffleDeck(ctx.rules, dealNumber));
+            ReduceDeck(ctx.rules, dealt);
+            std::vector<CardNumber> deck = dealt.Cards();
             std::sort(deck.begin(), deck.end());
             ASSERT_EQ(CardsOnTable(ctx.piles), deck);
 

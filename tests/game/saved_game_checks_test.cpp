@@ -42,6 +42,8 @@ TEST_F(SavedGameChecksTest, EveryGameSavedAfterItsDealAndSomePlayOpensAgain) {
         ASSERT_TRUE(number);
         SCOPED_TRACE(CatalogName(line));
         ASSERT_TRUE(game.Deal(*number, "4242"));
+        // The games that are never saved (the memory games) are left out.
+        if (game.ctx.rules[rule::kNoSaveNoUndo] == 1) continue;
         for (int press = 0; press < 3; ++press) game.Do("stock");
         const PositionSnapshot position = TakeSnapshot(game.ctx);
         const auto file = Write("played.gam", CaptureSavedGame(game.ctx, 30));

@@ -26,6 +26,7 @@
 #include "support/temp_dir.h"
 #include "view/geometry/card_size.h"
 #include "view/geometry/compute_layout.h"
+#include "view/geometry/grid_spread.h"
 #include "view/geometry/table_window.h"
 
 namespace vis {
@@ -189,8 +190,8 @@ const std::set<int> kFoundationFans = {1, 3};
 const std::set<int> kReserveFans = {1, 2, 3, 5};
 const std::set<int> kStockArrangements = {3, 4, 5, 11, 13, 16, 19, 21};
 const std::set<int> kFoundationArrangements = {1, 2, 7, 8, 9, 13, 17};
-const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13, 14, 15, 18,
-                                            20, 21, 51, 52, 53, 54, 55, 60, 61};
+const std::set<int> kTableauArrangements = {
+    1, 2, 3, 10, 11, 12, 13, 14, 15, 18, 20, 21, 51, 52, 53, 54, 55, 60, 61, kMemoryTableArrangement};
 const std::set<int> kReserveArrangements = {4, 5, 6, 7, 11, 12};
 const std::set<int> kExtraPileArrangements = {6, 7, 16};
 
@@ -277,8 +278,9 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
         }
         if (reserves > 0) {
             expect(game, rule::kReserveFan, kReserveFans.count(Rule(game, rule::kReserveFan)) > 0);
-            expect(game, rule::kReserveArrangement,
-                   kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
+            if (!wholeTable)
+                expect(game, rule::kReserveArrangement,
+                       kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
         }
         if (Rule(game, rule::kStockGroupPlaced) > 0 && !wholeTable)
             expect(game, rule::kStockArrangement,
@@ -363,8 +365,10 @@ std::vector<PileArea> PileAreas(const CompiledGame& game, const TableLayout& lay
             (cards - faceUp) * layout.fan.faceDownDown + (faceUp - 1) * layout.fan.faceUpDown;
         const int right =
             (cards - faceUp) * layout.fan.faceDownRight + (faceUp - 1) * layout.fan.faceUpRight;
+        // A row of cards lying side by side reaches across to its last card.
+        const int row = CardRowExtent(layout, {0, 0}, cards).right - cw;
         add("tableau " + std::to_string(i + 1), layout.tableau[static_cast<std::size_t>(i)],
-            fan == 2 ? right : 0, fan == 1 || fan == 7 ? down : 0);
+            fan == 2 ? right : (fan == 9 ? row : 0), fan == 1 || fan == 7 ? down : 0);
     }
     return areas;
 }
@@ -403,7 +407,12 @@ TEST_F(ShippedGamesTest, EveryPileLiesOnTheTableOfSmallAndLargeWindows) {
             SCOPED_TRACE(std::string(window.what) + ", " + game.name);
             GameContext ctx(ui);
             for (int i = 0; i < rule::kRuleCount; ++i) ctx.rules.Set(i, Rule(game, i));
-            ctx.state.Set(field::kCardSize, "B");
+            // A game that needs a wider screen is played with medium cards,
+            // as the program deals it.
+            const int need = Rule(game, rule::kScreenNeed);
+            const bool narrow = (need == 1 && window.screen.width < 650) ||
+                                (need == 2 && window.screen.width < 810);
+            ctx.state.Set(field::kCardSize, narrow ? "M" : "B");
             ctx.state.Set(field::kCardsShadowed, "Y");
             ApplyCardSize(ctx);
             UpdateShadowMargin(ctx);

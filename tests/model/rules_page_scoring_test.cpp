@@ -101,8 +101,12 @@ TEST_F(RulesPageScoringTest, EveryShippedGameStartsWhereItsPageSays) {
                 EXPECT_EQ(score, *start) << dealNumber;
                 continue;
             }
+            // The memory games count matches only, not the cards dealt.
+            const bool memory = TraitsOf(ctx.rules[rule::kFamily]).memoryGame;
             const int dealt =
-                5 * (CardsIn(ctx.piles.dest) + CardCount(ctx.piles.mazzo[kSecondWasteIndex]));
+                memory
+                    ? 0
+                    : 5 * (CardsIn(ctx.piles.dest) + CardCount(ctx.piles.mazzo[kSecondWasteIndex]));
             EXPECT_EQ(score, *start + dealt) << dealNumber;
         }
         ++checked;

@@ -69,6 +69,15 @@ TEST_F(RulesPageTest, PagesDescribeTheGamesRules) {
                "An empty tableau pile can be filled with any card."},
               {"every card has reached the foundations", "special rule"}},
              {"Beleaguered Castle", {"The Aces are taken out and put on the foundations"}},
+             // The memory games say how cards are turned and matched; nothing is built.
+             {"Pairs",
+              {"the same card of the two decks", "that counts as a miss",
+               "The game is won when the score reaches 40 points."},
+              {"build", "Foundations"}},
+             {"Ace to King", {"an Ace first", "it goes onto the reserve"}, {"build"}},
+             {"Forget Me Not",
+              {"show for ten seconds of play", "The game is won when the score then reaches 28."},
+              {"build"}},
          }) {
         SCOPED_TRACE(c.game);
         const std::string page = RulesPageHtml(ctx, Number(c.game));

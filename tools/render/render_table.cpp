@@ -44,6 +44,8 @@ std::optional<QImage> RenderTable(const RenderRequest& request, const TableInspe
     // The screen is the requested window, as on a maximised window.
     const ScreenSize screen{request.size.width(), request.size.height() + kFrameHeight};
     cli::LoadPreferences(ctx, screen);
+    // A game that needs a wider screen deals with smaller cards, as there.
+    session.ui.SetScreenWidth(screen.width);
     ctx.state.Set(field::kCardSize, std::string(1, request.cardSize));
     ApplyCardSize(ctx);
 

@@ -12,6 +12,7 @@
 namespace vis {
 
 struct CustomGameHelp;
+struct MemoryEndSummary;
 
 // The open or save file dialog of the saved games.
 struct FileDialogRequest {
@@ -53,8 +54,8 @@ public:
     virtual void ShowCustomGameHelp(const CustomGameHelp& help) = 0;
     // The game-won dialog, once the move that won has finished.
     virtual void ShowGameWonDialog() = 0;
-    // The memory games' summary at the end of a game.
-    virtual void ShowMemoryEnd(bool won, int matches, int misses, int tableauPiles) = 0;
+    // The memory games' summary at the end of a game, before it is recorded.
+    virtual void ShowMemoryEnd(const MemoryEndSummary& summary) = 0;
 };
 
 }  // namespace vis

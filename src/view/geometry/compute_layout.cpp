@@ -212,7 +212,7 @@ bool IsSpecialLayout(int tableauArrangement) {
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
     return (tableauArrangement >= 51 && tableauArrangement <= 55) || tableauArrangement == 60 ||
-           tableauArrangement == 61;
+           tableauArrangement == 61 || tableauArrangement == kMemoryTableArrangement;
 }
 
 LayoutOutcome ComputeLayout(GameContext& ctx, const TableWindow& window, ScreenSize screen) {

@@ -15,6 +15,9 @@ enum class LayoutOutcome {
     kSpecialLayoutMissing,
 };
 
+// The memory games' table of rows (a whole-table layout).
+inline constexpr int kMemoryTableArrangement = 90;
+
 // Tableau arrangements 051-147 except 102 place the whole table themselves.
 bool IsSpecialLayout(int tableauArrangement);
 // Whether ComputeLayout can place a game with this tableau arrangement as a

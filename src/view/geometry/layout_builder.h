@@ -73,6 +73,7 @@ private:
     void PlaceRowOfCells();
     void PlaceCross();
     void PlaceRowsOnFourRowGrid();
+    void PlaceMemoryTable();
 
     // Origins, 1-based pile numbers; unset markers outside the used range.
     int TableauX(int pileNumber) const;

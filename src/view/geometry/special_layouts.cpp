@@ -3,6 +3,9 @@
 #include <algorithm>
 
 #include "model/rule_index.h"
+#include "view/geometry/compute_layout.h"
+#include "view/geometry/fan_types.h"
+#include "view/geometry/grid_spread.h"
 #include "view/geometry/layout_builder.h"
 
 namespace vis::layout_detail {
@@ -29,6 +32,9 @@ bool LayoutBuilder::PlaceSpecialLayout() {
             return true;
         case 61:
             PlaceRowOfCells();
+            return true;
+        case kMemoryTableArrangement:
+            PlaceMemoryTable();
             return true;
         default:
             return false;  // not built: every pile stays off the table
@@ -247,6 +253,63 @@ void LayoutBuilder::PlaceRowsOnFourRowGrid() {
             SetStockGroup(kSecondWasteIndex, LastTableauX() + cw_ + z, ThreeRowGrid(3));
     }
     tableauGap_ = z;
+}
+
+// The memory games' table: the foundations in a row above the tableau, the
+// tableau in rows (a row for each pile whose cards lie side by side, else
+// rule 293 rows of piles), and the first reserve and the discard pile in a
+// column right of it. Low windows pack the rows closer.
+void LayoutBuilder::PlaceMemoryTable() {
+    constexpr int kRowGap = 10;
+    constexpr int kSideGap = 20;
+    const int n = tableau_.count;
+    const int f = foundations_.count;
+    const bool cardRows = rules_[rule::kTableauFan] == fan::kCardRow;
+    int columns = f;
+    int tableauRows = 0;
+    int perRow = 1;
+    if (cardRows) {
+        tableauRows = n;
+        for (int i = 0; i < n; ++i)
+            columns = std::max<int>(columns, rules_[rule::kTableauCards + i]);
+    } else {
+        tableauRows = std::clamp<int>(rules_[rule::kTableauWrapRows], 1, std::max(n, 1));
+        perRow = (n + tableauRows - 1) / std::max(tableauRows, 1);
+        columns = std::max(columns, perRow);
+    }
+    columns = std::max(columns, 1);
+    // A margin stays free on either side: the window scrolls sideways when
+    // the table comes closer to its right edge.
+    const int spread = TruncDiv(width_ - 2 * margin_ - columns * cw_, std::max(columns - 1, 1));
+    const int step =
+        cardRows ? CardRowExtent(layout_, {0, 0}, 2).right - cw_ : cw_ + std::clamp(spread, 4, 20);
+    const bool side = reserves_.count > 0 || extra_.count > 0;
+    const int gridWidth = (columns - 1) * step + cw_;
+    const int totalWidth = gridWidth + (side ? kSideGap + cw_ : 0);
+    const int x0 = std::max(TruncDiv(width_ - totalWidth, 2), margin_);
+
+    const int rows = tableauRows + (f > 0 ? 1 : 0);
+    const int top = window_.top + 2;
+    const int rowGap =
+        rows > 1 ? std::clamp(TruncDiv(window_.bottom - top - rows * ch_, rows - 1), 2, kRowGap)
+                 : kRowGap;
+    const int gridHeight = rows * ch_ + (rows - 1) * rowGap;
+    const int y0 = std::max(top + TruncDiv(window_.bottom - top - gridHeight, 2), top);
+    const auto rowY = [&](int row) { return y0 + row * (ch_ + rowGap); };
+
+    for (int j = 1; j <= f; ++j) SetFoundation(j, x0 + (j - 1) * step, rowY(0));
+    const int firstRow = f > 0 ? 1 : 0;
+    for (int pile = 1; pile <= n; ++pile) {
+        const int row = cardRows ? pile - 1 : (pile - 1) / perRow;
+        const int column = cardRows ? 0 : (pile - 1) % perRow;
+        SetTableau(pile, x0 + column * step, rowY(firstRow + row));
+    }
+    const int sideX = x0 + gridWidth + kSideGap;
+    int sideRow = firstRow;
+    if (reserves_.count > 0) SetReserve(1, sideX, rowY(sideRow++));
+    if (extra_.count > 0) SetStockGroup(kSecondWasteIndex, sideX, rowY(sideRow));
+    SetX(layout_.stockGroup[kStockIndex], kStockGroupUnset);
+    SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
 }
 
 }  // namespace vis::layout_detail
