@@ -15,4 +15,9 @@ void TfrmMain::ShowPokerPanel(const PokerPanelLines& lines) {
     table_->repaint();
 }
 
+void TfrmMain::ShowFoundationLabel(const std::optional<FoundationLabel>& label) {
+    painter_.ShowFoundationLabel(label);
+    table_->repaint();
+}
+
 }  // namespace vis

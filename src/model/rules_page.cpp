@@ -9,6 +9,7 @@
 #include "model/families.h"
 #include "model/games_file.h"
 #include "model/rule_index.h"
+#include "model/rules_page_gaps.h"
 #include "model/rules_page_scoring.h"
 #include "model/rules_page_selection.h"
 
@@ -334,7 +335,10 @@ void DescribeFoundations(std::string& html, const Rules& r) {
     DescribePiles(
         html, count, "foundation",
         [&](int i) {
-            const int code = r[rule::kFoundationBuilding + i];
+            // Jokers aside, the joker foundations build up in suit.
+            const int code = building::IsJokerFoundation(r[rule::kFoundationBuilding + i])
+                                 ? building::kSameSuit
+                                 : r[rule::kFoundationBuilding + i];
             if (code == building::kNoCard)
                 return std::string("only a complete sequence from King down to Ace is put");
             if (code == building::kSuitLedFromTableau)
@@ -473,6 +477,8 @@ void DescribeTableau(std::string& html, const Rules& r) {
 // What a press on the empty stock gathers and deals again.
 std::string GatheringText(const Rules& r) {
     const int type = r[rule::kGatheringRedeal];
+    if (std::string gaps = GapRedealText([&r](int index) { return r[index]; }); !gaps.empty())
+        return gaps;
     if (!gathering::DealsBackToTableau(type))
         return "A press on the empty stock gathers the cards by the game's own rule for a new "
                "pass.";
@@ -539,9 +545,13 @@ bool HasSpecialBuilding(const Rules& r) {
 // Families whose play the numbers above do not tell.
 void DescribeSpecialPlay(std::string& html, const Rules& r) {
     const FamilyTraits& family = TraitsOf(r[rule::kFamily]);
-    std::string text = SelectionPlayText([&r](int index) { return r[index]; });
+    const auto rule = [&r](int index) { return r[index]; };
+    std::string text = SelectionPlayText(rule);
+    if (text.empty()) text = GapPlayText(rule);
+    if (text.empty()) text = JokerPlayText(rule);
     if (!text.empty()) {
-        // The pairing, adding and poker games say it all in their own text.
+        // The pairing, adding, poker, gap and joker games say it in their
+        // own text.
     } else if (family.discardsByRank) {
         text =
             "A face-up tableau card one rank above or below the top card of the discard pile "
@@ -571,7 +581,10 @@ std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules
     html += "<h1>" + Escape(name) + "</h1>\n";
     DescribeDeal(html, r);
     DescribeFoundations(html, r);
-    if (!PlayedBySelecting([&r](int index) { return r[index]; })) DescribeTableau(html, r);
+    // The rows of a gap game are not built on: the play text tells them.
+    if (!PlayedBySelecting([&r](int index) { return r[index]; }) &&
+        !TraitsOf(r[rule::kFamily]).gapGame)
+        DescribeTableau(html, r);
     DescribeStock(html, r);
     DescribeSpecialPlay(html, r);
     html += ScoringSectionHtml(rules);

@@ -211,7 +211,7 @@ bool IsSpecialLayout(int tableauArrangement) {
 }
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
-    return tableauArrangement >= 51 && tableauArrangement <= 55;
+    return tableauArrangement >= 51 && tableauArrangement <= 56;
 }
 
 LayoutOutcome ComputeLayout(GameContext& ctx, const TableWindow& window, ScreenSize screen) {

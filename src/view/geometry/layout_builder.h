@@ -71,6 +71,7 @@ private:
     void PlaceRowsOfSingles();
     void PlaceCross();
     void PlaceRowsOnFourRowGrid();
+    void PlaceRowsOfPlaces();
 
     // Origins, 1-based pile numbers; unset markers outside the used range.
     int TableauX(int pileNumber) const;

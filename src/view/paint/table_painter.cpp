@@ -1,10 +1,14 @@
 #include "view/paint/table_painter.h"
 
+#include "engine/joker_play.h"
+#include "model/families.h"
+#include "model/rule_index.h"
 #include "view/geometry/scroll_bar.h"
 #include "view/geometry/update_layout.h"
 #include "view/paint/background_painter.h"
 #include "view/paint/card_inversion.h"
 #include "view/paint/foundation_highlight.h"
+#include "view/paint/joker_label.h"
 #include "view/paint/pile_painter.h"
 #include "view/paint/pile_repaint.h"
 #include "view/paint/selection_marks.h"
@@ -22,6 +26,12 @@ constexpr std::string_view kDefaultBack = "011";
 std::string FieldOr(const StateBlock& state, StateField field, std::string_view fallback) {
     const std::string value = state.Get(field);
     return value.empty() ? std::string(fallback) : value;
+}
+
+// The joker games show above a foundation what its joker stands for.
+void PaintJokerLabel(PaintScene& scene) {
+    if (building::IsJokerFoundation(scene.ctx.rules[rule::kFoundationBuilding]))
+        PaintFoundationLabel(scene, JokerLabelOf(scene.ctx));
 }
 
 }  // namespace
@@ -62,12 +72,14 @@ void TablePainter::RepaintTable(const std::optional<std::vector<QRect>>& selecte
     const std::vector<QRect> marks = selected ? *selected : SelectionMarkRects(scene);
     vis::RepaintTable(scene, window_, screen_, ConfiguredHighlight(ctx_), marks);
     if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
+    PaintJokerLabel(scene);
 }
 
 void TablePainter::RepaintAll(bool deal, DealShow* show) {
     PaintScene scene = Scene();
     vis::RepaintAll(scene, deal, ConfiguredHighlight(ctx_), show);
     if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
+    PaintJokerLabel(scene);
 }
 
 void TablePainter::DealTable(DealShow& show) {
@@ -77,6 +89,7 @@ void TablePainter::DealTable(DealShow& show) {
     picture_.ClearInverted();
     vis::RepaintAll(scene, true, ConfiguredHighlight(ctx_), &show);
     if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
+    PaintJokerLabel(scene);
 }
 
 void TablePainter::RepaintPile(PileRef pile, const std::string& oldText,
@@ -114,6 +127,11 @@ void TablePainter::ShowSelectionMark(PileRef pile, int slot, bool shown) {
 void TablePainter::ShowPokerPanel(const PokerPanelLines& lines) {
     PaintScene scene = Scene();
     PaintPokerPanel(scene, lines);
+}
+
+void TablePainter::ShowFoundationLabel(const std::optional<FoundationLabel>& label) {
+    PaintScene scene = Scene();
+    PaintFoundationLabel(scene, label);
 }
 
 void TablePainter::RestoreCorners(const QRect& card) {

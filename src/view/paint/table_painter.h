@@ -63,6 +63,8 @@ public:
     void ShowSelectionMark(PileRef pile, int slot, bool shown);
     // The poker panel written afresh.
     void ShowPokerPanel(const PokerPanelLines& lines);
+    // The label above a foundation (the joker's), the others cleared.
+    void ShowFoundationLabel(const std::optional<FoundationLabel>& label);
     void RestoreCorners(const QRect& card);
 
     // The painting steps' view of this painter, for the steps that motion
