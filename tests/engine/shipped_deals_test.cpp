@@ -101,7 +101,7 @@ TEST(ShippedDealsTest, EveryDealPutsEachCardOnceWithItsDealtFace) {
                 {.deal = true, .animate = false, .dealNumber = dealNumber, .noRepaint = true}));
             ASSERT_TRUE(IsConsistent(ctx.piles));
 
-            std::vector<CardNumber> deck = ShuffleDeck(ctx.rules, dealNumber);
+            std::vector<CardNumber> deck = CardsInPlay(ctx.rules, dealNumber);
             std::sort(deck.begin(), deck.end());
             ASSERT_EQ(CardsOnTable(ctx.piles), deck);
 

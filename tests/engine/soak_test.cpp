@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/catalog_game_fixture.h"
 #include "engine/move_log.h"
@@ -17,8 +18,14 @@ namespace {
 
 constexpr int kDealsPerGame = 20;
 constexpr int kMostSteps = 2000;
-constexpr int kFirstGame = 1;
-constexpr int kLastGame = 54;
+// Every game of the shipped definitions, by number.
+std::vector<int> ShippedGameNumbers() {
+    std::vector<DefinitionError> errors;
+    std::vector<int> numbers;
+    for (const CompiledGame& game : CompileGameDirectory(test::ShippedGameDefinitions(), errors))
+        numbers.push_back(game.number);
+    return numbers;
+}
 
 struct PlayedOut {
     PositionSnapshot dealt;
@@ -112,7 +119,7 @@ TEST_P(SoakTest, RandomPlayKeepsEveryCardAndTheWholeHistory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest, ::testing::Range(kFirstGame, kLastGame + 1),
+INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest, ::testing::ValuesIn(ShippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Game" + std::to_string(param.param);
                          });
