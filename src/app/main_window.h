@@ -130,6 +130,7 @@ public:
     void ShowDemoPosition(int position, int maximum) override;
     void RefreshCardCounter() override;
     void ShowPokerPanel(const PokerPanelLines& lines) override;
+    void ShowTableLabels() override;
 
     // CommandPort
     void SetCommandEnabled(UiCommand command, bool enabled) override;

@@ -20,4 +20,9 @@ void TfrmMain::ShowFoundationLabel(const std::optional<FoundationLabel>& label) 
     table_->repaint();
 }
 
+void TfrmMain::ShowTableLabels() {
+    painter_.ShowTableLabels();
+    table_->update();
+}
+
 }  // namespace vis

@@ -287,12 +287,19 @@ void TfrmOpenGame::DescribeSelection() {
 
 void TfrmOpenGame::SchedulePreview() {
     imgPreview_->clear();
-    if (previewPending_) return;
     previewPending_ = true;
-    QTimer::singleShot(0, this, &TfrmOpenGame::ShowPreview);
+    if (!previewTimer_) {
+        constexpr int kRestMs = 250;
+        previewTimer_ = new QTimer(this);
+        previewTimer_->setSingleShot(true);
+        previewTimer_->setInterval(kRestMs);
+        connect(previewTimer_, &QTimer::timeout, this, &TfrmOpenGame::ShowPreview);
+    }
+    previewTimer_->start();
 }
 
 void TfrmOpenGame::FlushPreview() {
+    if (previewTimer_) previewTimer_->stop();
     if (previewPending_) ShowPreview();
 }
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QTimer>
 #include <memory>
 
 #include "dialogs/app_services.h"
@@ -85,6 +86,9 @@ private:
     QAction* mnuDelete_ = nullptr;
     std::unique_ptr<GamePreview> preview_;
     bool previewPending_ = false;
+    // Drawing a preview takes a moment: it waits until the selection rests,
+    // so that typing a game's name is not broken up by the previews between.
+    QTimer* previewTimer_ = nullptr;
     int previewGame_ = -1;
     bool gameChosen_ = false;
     bool savedGameWanted_ = false;

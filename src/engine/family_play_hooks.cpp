@@ -4,6 +4,8 @@
 #include "engine/joker_play.h"
 #include "engine/poker_grid.h"
 #include "engine/selection_play.h"
+#include "model/families.h"
+#include "model/rule_index.h"
 
 namespace vis {
 
@@ -53,6 +55,10 @@ bool FamilyPlayHooks::SendToFirstGap(GameContext& ctx, CardNumber card) {
 bool FamilyPlayHooks::DropOnCardPlace(GameContext& ctx, CardNumber card, int tableau, int slot) {
     if (!IsGapGame(ctx)) return PlayHooks::DropOnCardPlace(ctx, card, tableau, slot);
     return MoveIntoGap(ctx, card, {tableau, slot}, true);
+}
+
+void FamilyPlayHooks::ShowDropCounter(GameContext& ctx) {
+    if (TraitsOf(ctx.rules[rule::kFamily]).labelsOnTable) ctx.ui.Panels().ShowTableLabels();
 }
 
 }  // namespace vis

@@ -21,6 +21,7 @@ public:
     void HandOnJoker(GameContext& ctx, int foundation, CardNumber card) override;
     bool SendToFirstGap(GameContext& ctx, CardNumber card) override;
     bool DropOnCardPlace(GameContext& ctx, CardNumber card, int tableau, int slot) override;
+    void ShowDropCounter(GameContext& ctx) override;
 };
 
 }  // namespace vis

@@ -191,6 +191,11 @@ void PressStockGroup(GameContext& ctx, PlayHooks& hooks, const Press& press) {
         return;
     }
     if (press.pile.index != kWasteIndex) return;
+    // The pyramid's waste card joins a sum like the free cards of the rows.
+    if (Traits(ctx).selectsOnTableau && press.hit.card > 0) {
+        hooks.SelectOnTableau(ctx, press.hit.key, press.hit.card);
+        return;
+    }
     if (press.hit.card <= 0) {
         // An empty waste over an empty stock redeals a gathering game.
         if (ctx.rules[rule::kGatheringRedeal] > 0 && ctx.piles.mazzo[kStockIndex].empty())

@@ -218,6 +218,7 @@ void UpdateScore(GameContext& ctx) {
     ctx.state.SetDecimal(field::kScore, score);
     ctx.ui.Panels().ShowScore(std::to_string(score));
     ShowJokerLabel(ctx);
+    if (family.labelsOnTable) ctx.ui.Panels().ShowTableLabels();
     const bool clockLost = family.family == Family::kClock && KingsOnPileThirteen(ctx) == 4 &&
                            score != ctx.rules[rule::kScoreValueB];
     if ((clockLost || IsDiscardGameOver(ctx)) && ctx.flags[Flag::kGameInProgress]) {

@@ -97,6 +97,18 @@ bool SelectsFoundationCards(Family family) {
     }
 }
 
+// In the pyramid a card is free once both cards of the row below that
+// overlap it have gone.
+bool CoveredInPyramid(const GameContext& ctx, PileRef pile, CardNumber card) {
+    const int below = pile.index + 1;
+    if (below >= UsedTableauPiles(ctx)) return false;
+    const int slot = FindCard(ctx.piles.Pile(pile), card);
+    const std::string& row = ctx.piles.fila[static_cast<std::size_t>(below)];
+    for (int k = slot; k <= slot + 1; ++k)
+        if (k >= 0 && k < CardCount(row) && CardAt(row, k) > 0) return true;
+    return false;
+}
+
 bool SelectsFaceUpOnly(Family family) {
     return family == Family::kFaceUpPairs || family == Family::kElevensFaceUp;
 }
@@ -259,6 +271,8 @@ SelectionPress PressActionFor(const GameContext& ctx, PileRef pile, CardNumber c
     }
     switch (pile.list) {
         case PileList::Fila:
+            if (family == Family::kPyramid && CoveredInPyramid(ctx, pile, card))
+                return SelectionPress::kRefuse;
             if (SelectsFaceUpOnly(family) && !ctx.deck.IsFaceUp(card)) {
                 const std::string& text = ctx.piles.Pile(pile);
                 return FindCard(text, card) == CardCount(text) - 1 ? SelectionPress::kTurnUp
@@ -272,7 +286,8 @@ SelectionPress PressActionFor(const GameContext& ctx, PileRef pile, CardNumber c
             return SelectsFoundationCards(family) ? SelectionPress::kSelect
                                                   : SelectionPress::kRefuse;
         case PileList::Mazzo:
-            return pile == kWaste && (family == Family::kTopPairsWithWaste || anyCard)
+            return pile == kWaste && (family == Family::kTopPairsWithWaste ||
+                                      family == Family::kPyramid || anyCard)
                        ? SelectionPress::kSelect
                        : SelectionPress::kRefuse;
         case PileList::Appogg:
@@ -281,18 +296,21 @@ SelectionPress PressActionFor(const GameContext& ctx, PileRef pile, CardNumber c
     return SelectionPress::kNothing;
 }
 
+bool SelectionTakes(const GameContext& ctx, CardNumber card) {
+    std::vector<CardNumber> cards = SelectedCards(ctx.piles);
+    if (std::find(cards.begin(), cards.end(), card) != cards.end()) return true;
+    cards.push_back(card);
+    return JudgeSelection(ctx, cards) != SelectionVerdict::kRefused;
+}
+
 bool PressWouldAct(const GameContext& ctx, PileRef pile, CardNumber card) {
     switch (PressActionFor(ctx, pile, card)) {
         case SelectionPress::kTurnUp:
             return true;
         case SelectionPress::kDealToWaste:
             return ctx.piles.mazzo[kWasteIndex].empty() && !ctx.piles.mazzo[kStockIndex].empty();
-        case SelectionPress::kSelect: {
-            std::vector<CardNumber> cards = SelectedCards(ctx.piles);
-            if (std::find(cards.begin(), cards.end(), card) != cards.end()) return true;
-            cards.push_back(card);
-            return JudgeSelection(ctx, cards) != SelectionVerdict::kRefused;
-        }
+        case SelectionPress::kSelect:
+            return SelectionTakes(ctx, card);
         default:
             return false;
     }

@@ -29,6 +29,9 @@ SelectionPress PressActionFor(const GameContext& ctx, PileRef pile, CardNumber c
 // Whether that press would change the table or the selection: false for a
 // card whose selection would be refused.
 bool PressWouldAct(const GameContext& ctx, PileRef pile, CardNumber card);
+// Whether a press on `card` changes the selection: it lets the card go, or
+// the selection with it may still become complete.
+bool SelectionTakes(const GameContext& ctx, CardNumber card);
 
 // A left press on `card` of pile `key` in a selection game, as
 // `PressActionFor` says.

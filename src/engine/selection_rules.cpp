@@ -305,7 +305,13 @@ SelectionVerdict CourtIsTheSum(const GameContext& ctx, const Cards& cards) {
         ++courts;
         courtRank = rank;
     }
-    return Complete(courts == 1 && others == courtRank && NextToEachOther(ctx, cards));
+    // A court card waiting on a foundation joins the sum from off the row;
+    // the row's cards must still lie side by side.
+    Cards inRow;
+    for (CardNumber card : cards)
+        if (RowPlaces(ctx, {card}).front() >= 0) inRow.push_back(card);
+    return Complete(courts == 1 && others == courtRank && !inRow.empty() &&
+                    inRow.size() + 1 >= cards.size() && NextToEachOther(ctx, inRow));
 }
 
 }  // namespace

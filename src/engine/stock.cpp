@@ -270,6 +270,11 @@ bool StockPressActs(const GameContext& ctx) {
     // that move is carried out.
     if (ctx.rules[rule::kFillPhase] == 1 && ctx.game.fillCounter == 0) return false;
     if (ctx.rules[rule::kSelectionGame] != 0) return StockPressActsInSelectionGame(ctx);
+    // With a selection started, the pyramid's stock card joins it, or the
+    // press is refused.
+    if (FamilyOf(ctx.rules[rule::kFamily]) == Family::kPyramid &&
+        !ctx.piles.mazzo[kStockIndex].empty() && !ctx.piles.dest[0].empty())
+        return SelectionTakes(ctx, TopCard(ctx.piles.mazzo[kStockIndex]));
     return ctx.rules[rule::kHasWaste] == 1 ? PressWithWasteActs(ctx) : PressWithoutWasteActs(ctx);
 }
 

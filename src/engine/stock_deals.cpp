@@ -93,8 +93,10 @@ void DealOneCard(GameContext& ctx, const DealtCard& dealt) {
     std::string& stock = ctx.piles.Pile(kStock);
     const CardNumber card = TopCard(stock);
     const int from = CardCount(stock) - 1;
-    // In the cell layout every dealt card opens a cell of its own.
-    if (DealOpensCells(ctx)) AppendCard(ctx.piles, ctx.deck, {PileList::Fila, 0}, 0);
+    // In the cell layout every dealt card opens a cell of its own; the first
+    // card of an empty row takes the first cell, with no empty one before it.
+    if (DealOpensCells(ctx) && !ctx.piles.fila[0].empty())
+        AppendCard(ctx.piles, ctx.deck, {PileList::Fila, 0}, 0);
     AppliedMove change;
     LayCards(ctx, {OriginKind::kStock, kStock, from}, 1, dealt.pile, change,
              dealt.faceDown ? kFaceDown : kFaceUp);

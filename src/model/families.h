@@ -86,6 +86,7 @@ struct FamilyTraits {
     bool buildsOnFaceDown = false;   // cards go onto face-down tops, which a press never turns;
                                      // a press lifts only a face-up top card, alone
     bool dealsFromOffTable = false;  // the deal flies in from off the table
+    bool labelsOnTable = false;      // table labels follow the score (next ranks, drop counter)
 };
 
 namespace family_detail {
@@ -147,6 +148,11 @@ constexpr FamilyTraits OwnStockMark(FamilyTraits t) {
     return t;
 }
 
+constexpr FamilyTraits Labelled(FamilyTraits t) {
+    t.labelsOnTable = true;
+    return t;
+}
+
 constexpr FamilyTraits ClockTraits() {
     FamilyTraits t = Scored(Row(Family::kClock, "Clock"));
     t.buildsOnFaceDown = true;
@@ -168,7 +174,7 @@ inline constexpr std::array kFamilyTable{
     Row(Family::kSumTarget, "SumTarget"),
     OwnStockMark(Row(Family::kNeighbourPairs, "NeighbourPairs")),
     PokerTraits(),
-    Row(Family::kNextRankLabels, "NextRankLabels"),
+    Labelled(Row(Family::kNextRankLabels, "NextRankLabels")),
     Row(Family::kAcesHome, "AcesHome"),
     Discarding(Family::kEddy, "Eddy", true),
     Row(Family::kTopPairs, "TopPairs"),
@@ -180,7 +186,7 @@ inline constexpr std::array kFamilyTable{
     Row(Family::kRowTens, "RowTens"),
     Row(Family::kBetweenSameSuits, "BetweenSameSuits"),
     Row(Family::kQueenAndKing, "QueenAndKing"),
-    Row(Family::kCountedDrops, "CountedDrops"),
+    Labelled(Row(Family::kCountedDrops, "CountedDrops")),
     Row(Family::kNines, "Nines"),
     Row(Family::kFaceUpPairs, "FaceUpPairs"),
     Row(Family::kElevensFaceUp, "ElevensFaceUp"),

@@ -92,6 +92,7 @@ public:
     void ShowDemoPosition(int position, int maximum) override;
     void RefreshCardCounter() override { log_.push_back("refresh card counter"); }
     void ShowPokerPanel(const PokerPanelLines& lines) override;
+    void ShowTableLabels() override { log_.push_back("show table labels"); }
 
     // CommandPort
     void SetCommandEnabled(UiCommand command, bool enabled) override;

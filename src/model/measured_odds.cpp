@@ -76,6 +76,11 @@ void ApplyMeasuredOdds(const std::vector<MeasuredOdds>& measured, std::string_vi
         if (wins == 0 || wins == 100) {
             wins = static_cast<int>(std::lround(1000 * share));
             of = 1000;
+            // All or none is claimed only when the sample says so: no loss
+            // (or no win) among the deals decided, and none left undecided.
+            const bool allKnown = odds.unknown == 0;
+            if (wins == of && (odds.unwinnable > 0 || !allKnown)) wins = of - 1;
+            if (wins == 0 && (odds.winnable > 0 || !allKnown)) wins = 1;
         }
         game->rules[rule::kOddsWins] = static_cast<std::int16_t>(wins);
         game->rules[rule::kOddsGames] = static_cast<std::int16_t>(of);

@@ -126,8 +126,11 @@ bool IsConsistent(const PileLists& piles) {
 
 bool IsConsistent(const GameContext& ctx) {
     // A selection game's foundation 1 lists cards that lie on their own
-    // piles; what counts is the table without it.
-    const bool selects = KeepsFoundationOneEmpty(ctx.rules) && !ctx.piles.dest[0].empty();
+    // piles (whether or not its snapshots keep the list); what counts is the
+    // table without it.
+    const bool selectionGame =
+        KeepsFoundationOneEmpty(ctx.rules) || TraitsOf(ctx.rules[rule::kFamily]).selectsOnTableau;
+    const bool selects = selectionGame && !ctx.piles.dest[0].empty();
     PileLists withoutSelection;
     if (selects) {
         withoutSelection = ctx.piles;

@@ -110,6 +110,10 @@ bool IsDescribedBuilding(int code) {
         case building::kSameSuitDown:
         case building::kSameSuitUp:
         case building::kSingleCardsOnly:
+        case building::kRankStepTwo:
+        case building::kRankStepThree:
+        case building::kRankStepFour:
+        case building::kNotFromTableau:
             return true;
         default:
             return false;
@@ -151,6 +155,15 @@ std::string BuildingText(int code, int direction) {
             return "build up in suit";
         case building::kSingleCardsOnly:
             return "build down regardless of suit";
+        case building::kRankStepTwo:
+            return "build up by twos regardless of suit, going on from the King to the low cards";
+        case building::kRankStepThree:
+            return "build up by threes regardless of suit, going on from the King to the low "
+                   "cards";
+        case building::kRankStepFour:
+            return "build up by fours regardless of suit, going on from the King to the low cards";
+        case building::kNotFromTableau:
+            return "any card can be placed, but never one from another tableau pile";
         default:
             return "cards are placed by the game's special rule";
     }
@@ -560,6 +573,15 @@ void DescribeSpecialPlay(std::string& html, const Rules& r) {
         text +=
             "Each press on the stock turns one card onto the discard pile. The game is won when "
             "every card is on the discard pile.";
+    } else if (family.family == Family::kNextRankLabels) {
+        text =
+            "A label above each foundation names the rank it takes next, counting on by its "
+            "own step.";
+    } else if (family.family == Family::kCountedDrops) {
+        text =
+            "A tableau card may go to a foundation only while the waste is empty, or just after "
+            "every twentieth card built on the tableau; the counter under the waste shows how "
+            "near the next opening is. Cards from the waste go home at any time.";
     } else if (family.family == Family::kClock) {
         text =
             "The thirteen piles stand for the ranks, the Kings' pile last. The turned card goes "

@@ -24,6 +24,33 @@ std::string WhatLeaves(Family family, int target) {
                    "only as four of the same rank. ";
         case Family::kSumFourteen:
             return "Two top cards adding up to 14 leave together (Jack 11, Queen 12, King 13). ";
+        case Family::kPyramid:
+            return "Two free cards adding up to 13 leave together (Jack 11, Queen 12), and a King "
+                   "leaves alone. A card of the pyramid is free once both cards of the row below "
+                   "that overlap it have gone; the top cards of the stock and of the waste are "
+                   "free too. ";
+        case Family::kRowTens:
+            return "Two or more cards lying next to each other in the row leave together when "
+                   "they add up to 10, 20 or 30 (Jacks, Queens and Kings count ten). ";
+        case Family::kBetweenSameSuits:
+            return "One card, or two next to each other, lying between two cards of the same "
+                   "suit or the same rank leave the row. ";
+        case Family::kQueenAndKing:
+            return "One card, or two next to each other, lying between two cards of the same "
+                   "suit or the same rank leave the row; the Queen and the King of hearts never "
+                   "leave. ";
+        case Family::kCountedDrops:
+            return "Cards lying next to each other in the row leave together when their ranks "
+                   "add up to a multiple of 7 (Jack 11, Queen 12, King 13). ";
+        case Family::kEmptyFoundations:
+            return "Cards lying next to each other in the row leave together with one Jack, Queen "
+                   "or King whose rank is their sum (Jack 11, Queen 12, King 13); click the row's "
+                   "cards first and the court card last. ";
+        case Family::kPathThroughGrid:
+            return "A path of cards leaves the grid: it starts in the first column, each card "
+                   "touches the one before it (corners count) and is of the same rank or one rank "
+                   "away from it (a King and an Ace are one apart), and it leaves as soon as it "
+                   "reaches the last column. ";
         case Family::kSumTarget:
             return "One or two cards adding up to " + sum +
                    " leave together (Ace 1, Jack 11, Queen 12, King 13): a King leaves alone. ";
@@ -71,6 +98,15 @@ std::string WhatTheStockDoes(Family family, bool hasStock) {
             return "Click the stock to turn its next card onto an empty waste, where it can pair. ";
         case Family::kDiscardAll:
             return "Click the stock to deal one card onto every pile; a selection is let go. ";
+        case Family::kRowTens:
+        case Family::kBetweenSameSuits:
+        case Family::kQueenAndKing:
+        case Family::kCountedDrops:
+        case Family::kEmptyFoundations:
+            return "Click the stock to deal its next card to the end of the row. ";
+        case Family::kPyramid:
+            return "Click the stock to turn its next card onto the waste; once it is empty the "
+                   "waste becomes the stock again as often as the game allows. ";
         default:
             return "Every space left by the cards that go is filled at once from the stock. ";
     }
@@ -82,6 +118,14 @@ std::string WhenWon(Family family) {
             return "The game is won when only the four Aces are left.";
         case Family::kDiscardAll:
             return "The game is won when the tableau is empty.";
+        case Family::kEmptyFoundations:
+            return "The game is won when every court card has left its pile.";
+        case Family::kBetweenSameSuits:
+            return "The game is won when the stock is used up and only two cards are left in the "
+                   "row.";
+        case Family::kQueenAndKing:
+            return "The game is won when the stock is used up and the Queen and the King of "
+                   "hearts lie side by side.";
         default:
             return "The game is won when every card is on the discard pile.";
     }

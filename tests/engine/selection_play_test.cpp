@@ -141,6 +141,39 @@ TEST_F(SelectionPlayTest, AFaceDownTopCardTurnsUpInsteadOfBeingSelected) {
     EXPECT_EQ(Pile("Mazzo_Waste"), CardText(H(7)) + CardText(C(7)));
 }
 
+TEST_F(SelectionPlayTest, OnlyTheFreeCardsOfThePyramidAndTheWasteTopCanBePressed) {
+    // Three rows; a removed card leaves a gap ("000", card 0) in its row.
+    Start(Family::kPyramid, 0,
+          {{"Fila1", {S(1)}},
+           {"Fila2", {H(5), C(6)}},
+           {"Fila3", {D(7), 0, S(8)}},
+           {"Mazzo_Vis", {H(2), H(9)}}},
+          3);
+    table.SetRule(rule::kTableauFan, 4);
+    struct Case {
+        PileRef pile;
+        CardNumber card;
+        SelectionPress expected;
+    };
+    const Case cases[] = {
+        {{PileList::Fila, 0}, S(1), SelectionPress::kRefuse},  // both cards below it remain
+        {{PileList::Fila, 1}, H(5), SelectionPress::kRefuse},  // the seven still covers it
+        {{PileList::Fila, 1}, C(6), SelectionPress::kRefuse},  // a gap and the eight
+        {{PileList::Fila, 2}, D(7), SelectionPress::kSelect},  // the last row is free
+        {{PileList::Fila, 2}, S(8), SelectionPress::kSelect},
+        {{PileList::Mazzo, kWasteIndex}, H(9), SelectionPress::kSelect},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(PressActionFor(ctx(), c.pile, c.card), c.expected) << c.card;
+
+    // The seven and the six leave together: the five is free, the Ace is not.
+    SelectCard(ctx(), hooks, D(7));
+    SelectCard(ctx(), hooks, C(6));
+    EXPECT_EQ(Pile("Fila3"), "000000" + CardText(S(8)));
+    EXPECT_EQ(PressActionFor(ctx(), {PileList::Fila, 1}, H(5)), SelectionPress::kSelect);
+    EXPECT_EQ(PressActionFor(ctx(), {PileList::Fila, 0}, S(1)), SelectionPress::kRefuse);
+}
+
 TEST_F(SelectionPlayTest, ThePairsTwoApartLeaveAndEachRowClosesUpToTheLeft) {
     Start(Family::kDiscardAll, 1,
           {{"Fila1", {H(7)}},

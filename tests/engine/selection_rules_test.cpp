@@ -367,6 +367,18 @@ const std::vector<SelectionCase>& Cases() {
          {H(5), C(7), S(12)},
          kComplete},
         {"a court card first", Family::kEmptyFoundations, 1, Row({S(12), H(5)}), {S(12)}, kRefused},
+        {"a Jack from a foundation, the sum of 5 and 6 in the row",
+         Family::kEmptyFoundations,
+         1,
+         {{"Fila1", {H(5), 0, C(6), 0, D(2)}}, {"Dest2", {S(11)}}},
+         {H(5), C(6), S(11)},
+         kComplete},
+        {"a Jack from a foundation, 5 and 6 apart in the row",
+         Family::kEmptyFoundations,
+         1,
+         {{"Fila1", {H(5), 0, D(2), 0, C(6)}}, {"Dest2", {S(11)}}},
+         {H(5), C(6), S(11)},
+         kOpen},
     };
     return cases;
 }

@@ -12,20 +12,13 @@
 #include "engine/catalog_game_fixture.h"
 #include "engine/move_log.h"
 #include "model/position_snapshot.h"
+#include "support/shipped_games.h"
 
 namespace vis {
 namespace {
 
 constexpr int kDealsPerGame = 20;
 constexpr int kMostSteps = 2000;
-// Every game of the shipped definitions, by number.
-std::vector<int> ShippedGameNumbers() {
-    std::vector<DefinitionError> errors;
-    std::vector<int> numbers;
-    for (const CompiledGame& game : CompileGameDirectory(test::ShippedGameDefinitions(), errors))
-        numbers.push_back(game.number);
-    return numbers;
-}
 
 struct PlayedOut {
     PositionSnapshot dealt;
@@ -119,7 +112,8 @@ TEST_P(SoakTest, RandomPlayKeepsEveryCardAndTheWholeHistory) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest, ::testing::ValuesIn(ShippedGameNumbers()),
+INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest,
+                         ::testing::ValuesIn(test::ShippedGameNumbers()),
                          [](const ::testing::TestParamInfo<int>& param) {
                              return "Game" + std::to_string(param.param);
                          });

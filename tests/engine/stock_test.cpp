@@ -349,6 +349,13 @@ TEST_F(NoWasteStockTest, CellLayoutOpensACellForEveryDealtCard) {
     SetTableauCodes({1});
     Press();
     EXPECT_EQ(Fila(0), "001000039");
+    // An empty row takes its first card into its first cell, with no empty
+    // cell before it.
+    Lay({PileList::Fila, 0}, "", 0);
+    Press();
+    EXPECT_EQ(Fila(0).size(), 3u);
+    Press();
+    EXPECT_EQ(Fila(0).substr(3, 3), "000");
 }
 
 TEST_F(NoWasteStockTest, PileDealNames) {

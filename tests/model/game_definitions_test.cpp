@@ -20,6 +20,7 @@
 #include "model/program_paths.h"
 #include "model/rule_index.h"
 #include "model/rule_names.h"
+#include "model/rules_page_selection.h"
 #include "model/text.h"
 #include "support/source_tree.h"
 #include "support/temp_dir.h"
@@ -188,8 +189,8 @@ const std::set<int> kFoundationFans = {1, 3};
 const std::set<int> kReserveFans = {1, 2, 3, 5};
 const std::set<int> kStockArrangements = {3, 4, 5, 11, 13, 16, 19, 21};
 const std::set<int> kFoundationArrangements = {1, 2, 7, 8, 9, 13, 17};
-const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13, 14, 15,
-                                            18, 20, 21, 51, 52, 53, 54, 55, 56};
+const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13, 14, 15, 18,
+                                            20, 21, 51, 52, 53, 54, 55, 56, 60, 61};
 const std::set<int> kReserveArrangements = {4, 5, 6, 7, 11, 12};
 const std::set<int> kExtraPileArrangements = {6, 7, 16};
 
@@ -265,19 +266,20 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
         expect(game, rule::kTableauFan, kTableauFans.count(Rule(game, rule::kTableauFan)) > 0);
         expect(game, rule::kTableauArrangement,
                kTableauArrangements.count(Rule(game, rule::kTableauArrangement)) > 0);
+        // A whole-table layout places the stock group and the foundations itself.
+        const bool wholeTable = IsSpecialLayout(Rule(game, rule::kTableauArrangement));
         if (foundations > 0) {
             expect(game, rule::kFoundationFan,
                    kFoundationFans.count(Rule(game, rule::kFoundationFan)) > 0);
-            expect(game, rule::kFoundationArrangement,
-                   kFoundationArrangements.count(Rule(game, rule::kFoundationArrangement)) > 0);
+            if (!wholeTable)
+                expect(game, rule::kFoundationArrangement,
+                       kFoundationArrangements.count(Rule(game, rule::kFoundationArrangement)) > 0);
         }
         if (reserves > 0) {
             expect(game, rule::kReserveFan, kReserveFans.count(Rule(game, rule::kReserveFan)) > 0);
             expect(game, rule::kReserveArrangement,
                    kReserveArrangements.count(Rule(game, rule::kReserveArrangement)) > 0);
         }
-        // A whole-table layout places the stock group itself.
-        const bool wholeTable = IsSpecialLayout(Rule(game, rule::kTableauArrangement));
         if (Rule(game, rule::kStockGroupPlaced) > 0 && !wholeTable)
             expect(game, rule::kStockArrangement,
                    kStockArrangements.count(Rule(game, rule::kStockArrangement)) > 0);
@@ -347,7 +349,9 @@ std::vector<PileArea> PileAreas(const CompiledGame& game, const TableLayout& lay
     for (int i = 0; i < placed; ++i)
         add(i == 0 ? "stock" : "waste", layout.stockGroup[static_cast<std::size_t>(i)]);
     if (Rule(game, rule::kExtraStockPiles) > 0) add("extra pile", layout.stockGroup[2]);
-    for (int i = 0; i < Rule(game, rule::kFoundationCount); ++i)
+    // The first foundation of a selection game holds the selection, off the table.
+    const bool selecting = PlayedBySelecting([&game](int index) { return Rule(game, index); });
+    for (int i = selecting ? 1 : 0; i < Rule(game, rule::kFoundationCount); ++i)
         add("foundation " + std::to_string(i + 1), layout.foundations[static_cast<std::size_t>(i)]);
     for (int i = 0; i < Rule(game, rule::kReserveCount); ++i)
         add("reserve " + std::to_string(i + 1), layout.reserves[static_cast<std::size_t>(i)]);
@@ -371,6 +375,7 @@ std::vector<PileArea> PileAreas(const CompiledGame& game, const TableLayout& lay
 }
 
 constexpr int kWrappedCentredRows = 10;
+constexpr int kPyramidLayout = 60;  // each row half covers the one above it
 
 bool Overlap(const Rect& a, const Rect& b) {
     return a.left <= b.right && b.left <= a.right && a.top <= b.bottom && b.top <= a.bottom;
@@ -422,10 +427,16 @@ TEST_F(ShippedGamesTest, EveryPileLiesOnTheTableOfSmallAndLargeWindows) {
             if (window.wrappedRowsMayTouchTopRow &&
                 Rule(game, rule::kTableauArrangement) == kWrappedCentredRows)
                 continue;
-            for (std::size_t a = 0; a < areas.size(); ++a)
-                for (std::size_t b = a + 1; b < areas.size(); ++b)
+            const bool rowsOverlap = Rule(game, rule::kTableauArrangement) == kPyramidLayout;
+            for (std::size_t a = 0; a < areas.size(); ++a) {
+                for (std::size_t b = a + 1; b < areas.size(); ++b) {
+                    const bool bothRows = areas[a].name.starts_with("tableau") &&
+                                          areas[b].name.starts_with("tableau");
+                    if (rowsOverlap && bothRows) continue;
                     EXPECT_FALSE(Overlap(areas[a].dealt, areas[b].dealt))
                         << areas[a].name << " and " << areas[b].name;
+                }
+            }
         }
     }
 }

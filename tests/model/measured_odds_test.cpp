@@ -21,6 +21,10 @@ TEST(MeasuredOddsTest, DecisiveMeasurementsSetTheOddsAndTheChance) {
              Case{"1 1000 870 130 0 # at most 2000000 positions", 87, 100, 1, 0},
              Case{"1 1000 996 3 1", 997, 1000, 0, 0},
              Case{"1 1000 2 990 8", 2, 1000, 4, 0},
+             // Never "1000 in 1000" while deals were left undecided or lost.
+             Case{"1 1000 993 0 7", 999, 1000, 0, 0},
+             Case{"1 1000 1000 0 0", 1000, 1000, 0, 0},
+             Case{"1 1000 0 999 1", 1, 1000, 4, 0},
              Case{"# nothing measured\n\n", kDefinedWins, kDefinedOf, kDefinedChance, 0},
              // Too many deals undecided: the hard ones are missing.
              Case{"1 100 50 40 10", kDefinedWins, kDefinedOf, kDefinedChance, 0},

@@ -97,6 +97,11 @@ TEST_F(RulesPageScoringTest, EveryShippedGameStartsWhereItsPageSays) {
                 EXPECT_EQ((score - *start) % 5, 0) << dealNumber;
                 continue;
             }
+            if (ctx.rules[rule::kFamily] == FamilyCode(Family::kEmptyFoundations)) {
+                // Only emptied foundations score; the deal fills every one.
+                EXPECT_EQ(score, *start) << dealNumber;
+                continue;
+            }
             const int dealt =
                 5 * (CardsIn(ctx.piles.dest) + CardCount(ctx.piles.mazzo[kSecondWasteIndex]));
             EXPECT_EQ(score, *start + dealt) << dealNumber;

@@ -17,6 +17,16 @@
 
 namespace vis::test {
 
+// The numbers of the games we ship, from the definitions in the source tree;
+// none when they do not compile (the games tests then say why).
+inline std::vector<int> ShippedGameNumbers() {
+    std::vector<DefinitionError> errors;
+    std::vector<int> numbers;
+    for (const CompiledGame& game : CompileGameDirectory(ShippedGameDefinitions(), errors))
+        numbers.push_back(game.number);
+    return numbers;
+}
+
 class ShippedGamesTest : public ::testing::Test {
 protected:
     void SetUp() override {

@@ -29,6 +29,9 @@ public:
     virtual void RefreshCardCounter() = 0;
     // Writes the poker-squares panel on the table.
     virtual void ShowPokerPanel(const PokerPanelLines& lines) = 0;
+    // Writes afresh the labels some games keep on the table: the rank each
+    // step foundation wants next, the counter of drops.
+    virtual void ShowTableLabels() = 0;
 };
 
 }  // namespace vis

@@ -211,7 +211,8 @@ bool IsSpecialLayout(int tableauArrangement) {
 }
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
-    return tableauArrangement >= 51 && tableauArrangement <= 56;
+    return (tableauArrangement >= 51 && tableauArrangement <= 56) || tableauArrangement == 60 ||
+           tableauArrangement == 61;
 }
 
 LayoutOutcome ComputeLayout(GameContext& ctx, const TableWindow& window, ScreenSize screen) {

@@ -69,6 +69,8 @@ private:
     void PlaceFourByFourGrid();
     void PlaceFiveByFiveGrid();
     void PlaceRowsOfSingles();
+    void PlacePyramid();
+    void PlaceRowOfCells();
     void PlaceCross();
     void PlaceRowsOnFourRowGrid();
     void PlaceRowsOfPlaces();

@@ -28,6 +28,12 @@ bool LayoutBuilder::PlaceSpecialLayout() {
         case 56:
             PlaceRowsOfPlaces();
             return true;
+        case 60:
+            PlacePyramid();
+            return true;
+        case 61:
+            PlaceRowOfCells();
+            return true;
         default:
             return false;  // not built: every pile stays off the table
     }
@@ -93,8 +99,8 @@ void LayoutBuilder::PlaceFiveByFiveGrid() {
 }
 
 // The tableau in centred rows (rule 293 of them, the first rows full), each
-// row as tall as the tallest pile is dealt; the stock and the extra pile
-// side by side under the last row.
+// row as tall as the tallest pile is dealt; the stock, the waste (when the
+// game has one) and the extra pile side by side under the last row.
 void LayoutBuilder::PlaceRowsOfSingles() {
     constexpr int kRowGap = 10;
     const int n = tableau_.count;
@@ -119,10 +125,75 @@ void LayoutBuilder::PlaceRowsOfSingles() {
     const int rowsEnd = y0 + ((n + perRow - 1) / perRow) * rowStep;
     const int stockY = std::min(rowsEnd + kStockClearance, std::max(rowsEnd, window_.bottom - ch_));
     SetStockGroup(kStockIndex, x0, stockY);
-    SetStockGroup(kSecondWasteIndex, x0 + cw_ + gap, stockY);
-    SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+    const bool hasWaste = rules_[rule::kHasWaste] == 1;
+    if (hasWaste)
+        SetStockGroup(kWasteIndex, x0 + cw_ + gap, stockY);
+    else
+        SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+    SetStockGroup(kSecondWasteIndex, x0 + (hasWaste ? 2 : 1) * (cw_ + gap), stockY);
     for (int f = 0; f < kDestPileCount; ++f)
         SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
+}
+
+// The tableau piles as the rows of a pyramid, each row laid side by side and
+// half a card lower and half a card further left than the one above, so that
+// every card is covered by the two below it. The stock and the waste stand
+// left of the pyramid, the discard pile right of it.
+void LayoutBuilder::PlacePyramid() {
+    const int n = std::max(tableau_.count, 1);
+    const int step = cw_ + layout_.fan.sideGap;
+    const int widest = n * cw_ + (n - 1) * layout_.fan.sideGap;
+    constexpr int kBeside = 25;
+    const int x0 = std::max(TruncDiv(width_ - widest, 2), margin_ + cw_ + kBeside);
+    const int rowStep = TruncDiv(ch_, 2);
+    const int y0 = rows_[1];
+    for (int pile = 1; pile <= n; ++pile) {
+        const int row = pile - 1;
+        SetTableau(pile, x0 + TruncDiv((n - 1 - row) * step, 2), y0 + row * rowStep);
+    }
+    const int left = x0 - cw_ - kBeside;
+    SetStockGroup(kStockIndex, left, y0);
+    SetStockGroup(kWasteIndex, left, y0 + ch_ + 15);
+    SetStockGroup(kSecondWasteIndex, x0 + widest + kBeside, y0);
+    for (int f = 0; f < kDestPileCount; ++f)
+        SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
+}
+
+// The row of cells of tableau pile 1, snaking down in rows of as many cells
+// as the game sets, centred; the stock, the waste (when the game has one)
+// and the discard pile side by side above it, and the foundations from the
+// second on in rows beside them. The first foundation holds the selection
+// and is not on the table.
+void LayoutBuilder::PlaceRowOfCells() {
+    constexpr int kPileGap = 15;
+    constexpr int kFoundationGap = 10;
+    const int cells = std::max<int>(1, rules_[rule::kPairingDetail]);
+    const int cellWidth = cw_ + layout_.fan.gridGapX;
+    const int rowWidth = cells * cellWidth - layout_.fan.gridGapX;
+    const int x0 = std::max(TruncDiv(width_ - rowWidth, 2), margin_);
+    // The first row keeps room for the stock's thickness.
+    const int y0 = rows_[1];
+    SetStockGroup(kStockIndex, x0, y0);
+    const bool hasWaste = rules_[rule::kHasWaste] == 1;
+    if (hasWaste)
+        SetStockGroup(kWasteIndex, x0 + cw_ + kPileGap, y0);
+    else
+        SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+    const int discardX = x0 + (hasWaste ? 2 : 1) * (cw_ + kPileGap);
+    SetStockGroup(kSecondWasteIndex, discardX, y0);
+    for (int f = 0; f < kDestPileCount; ++f)
+        SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
+    const int shown = std::clamp<int>(rules_[rule::kFoundationCount], 1, kDestPileCount) - 1;
+    const int bandX = discardX + cw_ + kPileGap;
+    const int step = cw_ + kFoundationGap;
+    const int perRow = std::max(1, (x0 + rowWidth - bandX + kFoundationGap) / step);
+    for (int f = 1; f <= shown; ++f)
+        SetFoundation(f + 1, bandX + (f - 1) % perRow * step,
+                      y0 + (f - 1) / perRow * (ch_ + kFoundationGap));
+    const int bandRows = std::max(1, (shown + perRow - 1) / perRow);
+    SetTableau(1, x0, y0 + bandRows * (ch_ + kFoundationGap) - kFoundationGap + kPileGap);
+    for (int pile = 2; pile <= kFilaPileCount; ++pile)
+        SetX(layout_.tableau[static_cast<std::size_t>(pile - 1)], kStockGroupUnset);
 }
 
 // Five tableau piles as a cross, a foundation tucked into each corner of it,

@@ -12,6 +12,7 @@
 #include "view/paint/pile_painter.h"
 #include "view/paint/pile_repaint.h"
 #include "view/paint/selection_marks.h"
+#include "view/paint/table_labels.h"
 #include "view/paint/table_repaint.h"
 
 namespace vis {
@@ -71,15 +72,13 @@ void TablePainter::RepaintTable(const std::optional<std::vector<QRect>>& selecte
     UpdateLayout(ctx_, window_, screen_);
     const std::vector<QRect> marks = selected ? *selected : SelectionMarkRects(scene);
     vis::RepaintTable(scene, window_, screen_, ConfiguredHighlight(ctx_), marks);
-    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
-    PaintJokerLabel(scene);
+    PaintFamilyPanels(scene);
 }
 
 void TablePainter::RepaintAll(bool deal, DealShow* show) {
     PaintScene scene = Scene();
     vis::RepaintAll(scene, deal, ConfiguredHighlight(ctx_), show);
-    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
-    PaintJokerLabel(scene);
+    PaintFamilyPanels(scene);
 }
 
 void TablePainter::DealTable(DealShow& show) {
@@ -88,8 +87,7 @@ void TablePainter::DealTable(DealShow& show) {
     vis::PaintBackground(scene);
     picture_.ClearInverted();
     vis::RepaintAll(scene, true, ConfiguredHighlight(ctx_), &show);
-    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
-    PaintJokerLabel(scene);
+    PaintFamilyPanels(scene);
 }
 
 void TablePainter::RepaintPile(PileRef pile, const std::string& oldText,
@@ -122,6 +120,17 @@ void TablePainter::ShowSelectionMark(PileRef pile, int slot, bool shown) {
     if (!IsOnTable(ctx_.game.layout, pile)) return;
     PaintScene scene = Scene();
     vis::InvertCard(scene, shown, CardRectAt(scene, pile, slot));
+}
+
+void TablePainter::PaintFamilyPanels(PaintScene& scene) {
+    if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
+    PaintTableLabels(scene);
+    PaintJokerLabel(scene);
+}
+
+void TablePainter::ShowTableLabels() {
+    PaintScene scene = Scene();
+    PaintTableLabels(scene);
 }
 
 void TablePainter::ShowPokerPanel(const PokerPanelLines& lines) {

@@ -65,11 +65,16 @@ public:
     void ShowPokerPanel(const PokerPanelLines& lines);
     // The label above a foundation (the joker's), the others cleared.
     void ShowFoundationLabel(const std::optional<FoundationLabel>& label);
+    // The labels of the game on the table written afresh.
+    void ShowTableLabels();
     void RestoreCorners(const QRect& card);
 
     // The painting steps' view of this painter, for the steps that motion
     // and the special families add.
     PaintScene Scene();
+    // What some families draw over the finished table: the poker panel,
+    // the labels.
+    void PaintFamilyPanels(PaintScene& scene);
 
 private:
     GameContext& ctx_;

@@ -6,6 +6,8 @@
 #   golden.sh record PATH_TO_VISTRANE_CLI PATH_TO_VISTRANE_GOLDEN_SCRIPTS
 #       writes new scripts and expected outputs (only when the outputs are
 #       meant to change: the check is the guard of the engine's behaviour)
+#   golden.sh record-deals PATH_TO_VISTRANE_CLI GAME...
+#       writes the expected deals of newly added games only
 #
 # Each run's output is its standard output, "exit N", then what it wrote on
 # standard error.
@@ -44,6 +46,13 @@ deal_game() {
         cat "$work/stderr"
     done
 }
+
+if [[ $mode == record-deals ]]; then
+    shift 2
+    for game in "$@"; do deal_game "$game" >"$here/expected/deals_$game.out"; done
+    echo "recorded the deals of games $*"
+    exit 0
+fi
 
 games=$("$cli" games | cut -f1) || { echo "vistrane-cli games fails"; exit 1; }
 

@@ -504,7 +504,7 @@ TEST_F(ComputeLayoutTest, WholeTableRowsOnTheFourRowGrid) {
 
 TEST_F(ComputeLayoutTest, WholeTableLayoutNotBuiltLeavesEveryPileOff) {
     SetUpKlondike();
-    SetTableau({2, 60, 7});
+    SetTableau({2, 100, 7});
     EXPECT_EQ(Layout(Window(780, 600)), LayoutOutcome::kSpecialLayoutMissing);
     for (int i = 0; i < kFilaPileCount; ++i)
         EXPECT_FALSE(IsOnTable(ctx.game.layout, {PileList::Fila, i}));
