@@ -107,6 +107,7 @@ public:
     void ShowSelectionMark(PileRef pile, int slot, bool shown) override;
     // The painter shows no labels above the piles.
     void ShowPileLabel(int, const std::string&, bool) override {}
+    void ShowFoundationLabel(const std::optional<FoundationLabel>& label) override;
     void ReloadCardImages() override;
     // The random background, faces and back of a new deal.
     void PickRandomPresentation() override;

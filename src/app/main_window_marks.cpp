@@ -15,6 +15,11 @@ void TfrmMain::ShowPokerPanel(const PokerPanelLines& lines) {
     table_->repaint();
 }
 
+void TfrmMain::ShowFoundationLabel(const std::optional<FoundationLabel>& label) {
+    painter_.ShowFoundationLabel(label);
+    table_->repaint();
+}
+
 void TfrmMain::ShowTableLabels() {
     painter_.ShowTableLabels();
     table_->update();

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "engine/deal_cards_play_home.h"
+#include "model/deck_reduction.h"
 #include "model/families.h"
 #include "model/game_context.h"
 #include "model/pile_counts.h"
@@ -19,21 +20,8 @@ constexpr int kRanks = 13;
 constexpr int kAce = 1;
 constexpr int kQueen = 12;
 constexpr int kKing = 13;
-constexpr int kTopRankOneSuit = 9;
 constexpr std::size_t kPaddedRowLength = 27;
 constexpr std::string_view kGap = "000";
-
-// Arrangement 12 keeps these cards; fewer rows for three or four piles.
-constexpr std::array<CardNumber, 12> kChosenCards = {1, 5, 15, 19, 29, 43, 53, 57, 67, 71, 81, 95};
-constexpr std::array<CardNumber, 12> kChosenUnlessThreePiles = {9,  23, 33, 37, 47, 51,
-                                                                61, 75, 85, 89, 99, 103};
-constexpr std::array<CardNumber, 16> kChosenUnlessThreeOrFourPiles = {
-    2, 10, 16, 24, 30, 38, 44, 52, 54, 62, 68, 76, 82, 90, 96, 104};
-
-template <std::size_t N>
-bool Holds(const std::array<CardNumber, N>& cards, CardNumber card) {
-    return std::find(cards.begin(), cards.end(), card) != cards.end();
-}
 
 bool HasRank(CardNumber card, int rank) {
     return card > 0 && RankOf(card) == rank;
@@ -41,19 +29,6 @@ bool HasRank(CardNumber card, int rank) {
 
 std::string& TableauPile(GameContext& ctx, int i) {
     return ctx.piles.fila[static_cast<std::size_t>(i)];
-}
-
-// The first card of each rank up to `topRank`, optionally of one suit only.
-void KeepFirstOfEachRank(DealList& list, int topRank, std::optional<int> suit) {
-    std::array<bool, kRanks + 1> kept{};
-    list.DropIf([&](CardNumber card) {
-        const int rank = RankOf(card);
-        if (rank < 1 || rank > topRank || rank > kRanks) return true;
-        if (suit && SuitIndex(card) != *suit) return true;
-        if (kept[static_cast<std::size_t>(rank)]) return true;
-        kept[static_cast<std::size_t>(rank)] = true;
-        return false;
-    });
 }
 
 // Arrangement 1: a pile founded on a king gives it to the top of the
@@ -209,34 +184,9 @@ void FoundationsFromList(GameContext& ctx, DealList& list) {
 }  // namespace
 
 void ReduceDeck(const GameRules& rules, DealList& list) {
-    const int tableau = rules[rule::kTableauCount];
-    switch (rules[rule::kDealArrangement]) {
-        case deal_arrangement::kLowCardsOnly:
-            if (tableau <= kRanks)
-                list.DropIf([&](CardNumber card) { return card > tableau; });
-            else
-                list.DropIf([&](CardNumber card) {
-                    return (card > kRanks && card <= 2 * kRanks) || card > tableau + kRanks;
-                });
-            return;
-        case deal_arrangement::kOneOfEachRank:
-            KeepFirstOfEachRank(list, tableau, std::nullopt);
-            return;
-        case deal_arrangement::kOneOfEachRankOneSuit:
-            KeepFirstOfEachRank(list, kTopRankOneSuit, SuitIndex(list.First()));
-            return;
-        case deal_arrangement::kChosenCardsOnly:
-            list.DropIf([&](CardNumber card) {
-                if (Holds(kChosenCards, card)) return false;
-                if (tableau != 3 && Holds(kChosenUnlessThreePiles, card)) return false;
-                if (tableau != 3 && tableau != 4 && Holds(kChosenUnlessThreeOrFourPiles, card))
-                    return false;
-                return true;
-            });
-            return;
-        default:
-            return;
-    }
+    std::vector<CardNumber> cards = list.Cards();
+    DropCardsOutOfPlay(rules, cards);
+    list = DealList(std::move(cards));
 }
 
 void ApplyFinalArrangement(GameContext& ctx, DealList& list, std::string_view dealNumber) {

@@ -1,5 +1,7 @@
 #include "engine/family_play_hooks.h"
 
+#include "engine/gap_play.h"
+#include "engine/joker_play.h"
 #include "engine/memory_play.h"
 #include "engine/poker_grid.h"
 #include "engine/selection_play.h"
@@ -41,6 +43,19 @@ void FamilyPlayHooks::PressInSelectionGame(GameContext& ctx, std::string_view ke
 
 void FamilyPlayHooks::SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) {
     vis::PressInSelectionGame(ctx, *this, key, card);
+}
+
+void FamilyPlayHooks::HandOnJoker(GameContext& ctx, int foundation, CardNumber card) {
+    vis::HandOnJoker(ctx, foundation, card);
+}
+
+bool FamilyPlayHooks::SendToFirstGap(GameContext& ctx, CardNumber card) {
+    return vis::SendToFirstGap(ctx, card);
+}
+
+bool FamilyPlayHooks::DropOnCardPlace(GameContext& ctx, CardNumber card, int tableau, int slot) {
+    if (!IsGapGame(ctx)) return PlayHooks::DropOnCardPlace(ctx, card, tableau, slot);
+    return MoveIntoGap(ctx, card, {tableau, slot}, true);
 }
 
 void FamilyPlayHooks::ShowDropCounter(GameContext& ctx) {

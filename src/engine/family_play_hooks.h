@@ -1,5 +1,6 @@
 // The play hooks of the program and the command-line player: autoplay and
-// gap filling, with the pairing, adding, poker-squares and memory games.
+// gap filling, with the pairing, adding, poker-squares and memory games, the
+// gap games and the jokers.
 #pragma once
 
 #include "engine/autoplay_hooks.h"
@@ -17,6 +18,9 @@ public:
     void PressInSelectionGame(GameContext& ctx, std::string_view key, CardNumber card,
                               bool rightButton) override;
     void SelectOnTableau(GameContext& ctx, std::string_view key, CardNumber card) override;
+    void HandOnJoker(GameContext& ctx, int foundation, CardNumber card) override;
+    bool SendToFirstGap(GameContext& ctx, CardNumber card) override;
+    bool DropOnCardPlace(GameContext& ctx, CardNumber card, int tableau, int slot) override;
     void ShowDropCounter(GameContext& ctx) override;
     // The memory games.
     void PressInMemoryGame(GameContext& ctx, CardNumber card, int tableau, int slot) override;

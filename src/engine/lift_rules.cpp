@@ -14,10 +14,13 @@ namespace {
 // `runFollows`: the cards from this one up follow the run rules.
 std::optional<Lift> FromTableau(const GameContext& ctx, PileRef pile, int slot, CardNumber card,
                                 bool isTop, bool runFollows) {
+    const bool faceUp = ctx.deck.IsFaceUp(card);
+    // In the rows of a gap game every card moves alone, from any place.
+    if (TraitsOf(ctx.rules[rule::kFamily]).gapGame)
+        return faceUp ? std::optional<Lift>(Lift::kCard) : std::nullopt;
     // Below a run that breaks the building rules nothing lifts, whatever
     // else holds: most of a tall pile is answered here.
     if (!isTop && !runFollows) return std::nullopt;
-    const bool faceUp = ctx.deck.IsFaceUp(card);
     if (TraitsOf(ctx.rules[rule::kFamily]).buildsOnFaceDown) {
         if (isTop && faceUp) return Lift::kCard;
         return std::nullopt;

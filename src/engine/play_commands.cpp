@@ -1,11 +1,13 @@
 #include "engine/play_commands.h"
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/autoplay.h"
 #include "engine/card_location.h"
 #include "engine/card_removal.h"
 #include "engine/game_clock.h"
+#include "engine/gap_play.h"
 #include "engine/legal_moves.h"
 #include "engine/memory_play.h"
 #include "engine/move_log.h"
@@ -39,10 +41,12 @@ constexpr VerbName kVerbs[] = {
     {PlayVerb::kFlip, "flip", 1},         {PlayVerb::kUndo, "undo", 0},
     {PlayVerb::kRedo, "redo", 0},         {PlayVerb::kAutoplay, "autoplay", 0},
     {PlayVerb::kSnapshot, "snapshot", 0}, {PlayVerb::kPress, "press", 1},
-    {PlayVerb::kWait, "wait", 1},
+    {PlayVerb::kWait, "wait", 1},         {PlayVerb::kSend, "send", 1},
 };
 
 constexpr int kLongestWait = 3600;
+constexpr std::string_view kTableauWord = "Fila";
+constexpr char kPlaceMark = '/';
 
 std::vector<std::string_view> Words(std::string_view line) {
     std::vector<std::string_view> words;
@@ -114,11 +118,31 @@ bool OnTable(const GameContext& ctx, PileRef pile) {
     return IsOnTable(ctx.game.layout, pile);
 }
 
+// The card place "Fila" + row + "/" + place (both from 1) of a gap game;
+// none for any other word or a place the rows do not have.
+std::optional<DropCandidate> CardPlaceNamed(const GameContext& ctx, std::string_view word) {
+    const std::size_t mark = word.find(kPlaceMark);
+    if (!IsGapGame(ctx) || mark == std::string_view::npos) return std::nullopt;
+    const std::optional<PileRef> pile = PileByKey(word.substr(0, mark));
+    const std::optional<int> place = ParseInt(word.substr(mark + 1));
+    if (!pile || pile->list != PileList::Fila || pile->index >= UsedTableauPiles(ctx) || !place ||
+        *place < 1 || *place > CardCount(ctx.piles.Pile(*pile)) || !OnTable(ctx, *pile))
+        return std::nullopt;
+    return DropCandidate{DropKind::kTableau, pile->index, *place - 1};
+}
+
+std::string CardPlaceWord(CardPlace place) {
+    return std::string(kTableauWord) + std::to_string(place.row + 1) + kPlaceMark +
+           std::to_string(place.slot + 1);
+}
+
 // The piles a target word names, in the order they are tried.
 std::vector<DropCandidate> TargetsNamed(const GameContext& ctx, std::string_view word,
                                         PileRef own) {
     std::vector<DropCandidate> targets;
-    if (word == "Dest") {
+    if (const std::optional<DropCandidate> place = CardPlaceNamed(ctx, word)) {
+        targets.push_back(*place);
+    } else if (word == "Dest") {
         AppendDropTargets(ctx, PileList::Dest, own, targets);
     } else if (word == "Fila") {
         AppendDropTargets(ctx, PileList::Fila, own, targets);
@@ -183,6 +207,18 @@ bool Press(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
     const Mark mark = MarkOf(ctx);
     if (!PressOnCard(ctx, hooks, card)) return false;
     return ReleaseIfActed(ctx, hooks, mark);
+}
+
+// A right press and release on `card`: in the gap games it sends the card
+// to the first gap that takes it.
+bool Send(GameContext& ctx, PlayHooks& hooks, CardNumber card) {
+    if (!IsGapGame(ctx)) return false;
+    const std::optional<Point> at = PointOnCard(ctx, card);
+    if (!at) return false;
+    const Mark mark = MarkOf(ctx);
+    PointerDown(ctx, hooks, PointerButton::kRight, {}, at->x, at->y);
+    PointerUp(ctx, hooks, PointerButton::kRight, at->x, at->y);
+    return Changed(ctx, mark);
 }
 
 bool Stock(GameContext& ctx, PlayHooks& hooks) {
@@ -259,6 +295,20 @@ void AddPresses(const GameContext& ctx, std::vector<PlayCommand>& out) {
         }
 }
 
+// The moves into the gaps of a gap game, and a right press on each card
+// that some gap takes.
+void AddGapMoves(const GameContext& ctx, std::vector<PlayCommand>& out) {
+    if (!IsGapGame(ctx)) return;
+    std::vector<CardNumber> sent;
+    for (const GapMove& move : GapMoves(ctx)) {
+        if (!UnderThePointer(ctx, move.card, FindOrigin(ctx.piles, move.card).pile)) continue;
+        out.push_back({PlayVerb::kMove, move.card, CardPlaceWord(move.to)});
+        if (std::find(sent.begin(), sent.end(), move.card) != sent.end()) continue;
+        sent.push_back(move.card);
+        out.push_back({PlayVerb::kSend, move.card, {}});
+    }
+}
+
 }  // namespace
 
 ParsedLine ParsePlayLine(std::string_view line) {
@@ -290,7 +340,7 @@ std::string PlayCommandText(const PlayCommand& command) {
     for (const VerbName& verb : kVerbs)
         if (verb.verb == command.verb) text = std::string(verb.name);
     if (command.verb == PlayVerb::kMove || command.verb == PlayVerb::kFlip ||
-        command.verb == PlayVerb::kPress)
+        command.verb == PlayVerb::kPress || command.verb == PlayVerb::kSend)
         text += " " + std::to_string(command.card);
     if (command.verb == PlayVerb::kMove) text += " " + command.target;
     if (command.verb == PlayVerb::kWait) text += " " + std::to_string(command.seconds);
@@ -307,6 +357,8 @@ bool CarryOutCommand(GameContext& ctx, PlayHooks& hooks, const PlayCommand& comm
             return Flip(ctx, hooks, command.card);
         case PlayVerb::kPress:
             return Press(ctx, hooks, command.card);
+        case PlayVerb::kSend:
+            return Send(ctx, hooks, command.card);
         case PlayVerb::kUndo:
             return Step(ctx, HistoryDirection::kUndo);
         case PlayVerb::kRedo:
@@ -326,6 +378,7 @@ std::vector<PlayCommand> LegalCommands(const GameContext& ctx) {
     if (!ctx.flags[Flag::kGameInProgress]) return out;
     AddMoves(ctx, out);
     AddPresses(ctx, out);
+    AddGapMoves(ctx, out);
     for (int i = 0; i < UsedTableauPiles(ctx); ++i)
         if (OnTable(ctx, {PileList::Fila, i}) && PressTurnsTopUp(ctx, i))
             out.push_back(

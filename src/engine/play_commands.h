@@ -5,7 +5,10 @@
 //   move CARD TARGET   lift CARD (the bottom card of a run) and drop it on
 //                      TARGET: a pile key (Fila3, Dest1, Appogg2, Mazzo_Vis,
 //                      Mazzo_Waste) or the bare word Dest, Fila or Appogg,
-//                      the first such pile that takes it
+//                      the first such pile that takes it; in the gap games
+//                      a card place, row and place from 1 (Fila2/7)
+//   send CARD          a right press on CARD: in the gap games it goes to
+//                      the first gap that takes it
 //   stock              a press and release on the stock
 //   flip CARD          a press that turns a face-down card up
 //   press CARD         a left press and release on CARD in the games played
@@ -34,7 +37,18 @@
 
 namespace vis {
 
-enum class PlayVerb { kMove, kStock, kFlip, kUndo, kRedo, kAutoplay, kSnapshot, kPress, kWait };
+enum class PlayVerb {
+    kMove,
+    kStock,
+    kFlip,
+    kUndo,
+    kRedo,
+    kAutoplay,
+    kSnapshot,
+    kPress,
+    kWait,
+    kSend
+};
 
 struct PlayCommand {
     PlayVerb verb = PlayVerb::kSnapshot;

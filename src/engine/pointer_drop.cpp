@@ -25,6 +25,10 @@ constexpr int kProbeStep = 50;
 constexpr int kWasteNeverTarget = 4;
 constexpr int kWasteBuildsBySuit = 2;
 
+Point TopLeftOf(const Rect& rect) {
+    return {rect.left, rect.top};
+}
+
 bool Between(int value, int low, int high) {
     return value >= low && value <= high;
 }
@@ -185,7 +189,8 @@ bool TryDropOn(GameContext& ctx, PlayHooks& hooks, CardNumber card, const DropCa
 
     PointerState& pointer = ctx.game.pointer;
     if (!pointer.lifted) LiftBlock(ctx, card, pointer.block, pointer.blockHeight);
-    const Point place = CardPosition(ctx, pile, 0, true);
+    const Point place =
+        onCardPlace ? TopLeftOf(DropRect(ctx, candidate)) : CardPosition(ctx, pile, 0, true);
     if (ctx.state.GetSettings().cardsAnimate)
         ctx.ui.Motion().SlideDragBlock(pointer.blockAt, place);
 

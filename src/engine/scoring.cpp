@@ -5,6 +5,7 @@
 #include "engine/end_of_game.h"
 #include "engine/game_clock.h"
 #include "engine/game_completion.h"
+#include "engine/joker_play.h"
 #include "engine/poker_grid.h"
 #include "engine/table_queries.h"
 #include "model/families.h"
@@ -217,6 +218,7 @@ void UpdateScore(GameContext& ctx) {
     const int score = ComputeScore(ctx);
     ctx.state.SetDecimal(field::kScore, score);
     ctx.ui.Panels().ShowScore(std::to_string(score));
+    ShowJokerLabel(ctx);
     if (family.labelsOnTable) ctx.ui.Panels().ShowTableLabels();
     const bool clockLost = family.family == Family::kClock && KingsOnPileThirteen(ctx) == 4 &&
                            score != ctx.rules[rule::kScoreValueB];

@@ -113,6 +113,7 @@ void ClearPlayState(MainGame& game) {
     game.dealCounter = 0;
     game.assisted = false;
     game.pokerPanel = {};
+    game.jokerPlace = -1;
 }
 
 // Autoplay, saving and undo as the rules of the current game allow them.

@@ -118,7 +118,7 @@ std::optional<std::string> PositionMisfit(const GameRules& rules, const SavedGam
                 return "it has cards on " + std::string(range.name) + " " + std::to_string(i + 1) +
                        ", which this game does not have.";
     }
-    std::vector<CardNumber> deck = ShuffleDeck(rules, saved.dealNumber);
+    std::vector<CardNumber> deck = CardsInPlay(rules, saved.dealNumber);
     std::vector<CardNumber> onTable = CardsOnTable(saved.position);
     std::sort(deck.begin(), deck.end());
     std::sort(onTable.begin(), onTable.end());

@@ -437,6 +437,14 @@ inline constexpr int kChosenCardsOnly = 12;
 inline constexpr int kFoundationsFromList = 13;
 inline constexpr int kOneOfEachRankOneSuit = 14;
 inline constexpr int kKingsLeaveRowsPadded = 15;
+
+// The rank whose cards the arrangement takes out of the game, leaving gaps
+// in the rows; 0 when none leaves.
+constexpr int RankLeavingTheGame(int arrangement) {
+    if (arrangement == kAcesLeave) return 1;
+    if (arrangement == kKingsLeaveRowsPadded) return 13;
+    return 0;
+}
 }  // namespace deal_arrangement
 
 // How empty tableau piles are filled at once (rule kAutoFillTableau).

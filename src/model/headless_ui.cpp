@@ -92,6 +92,15 @@ void HeadlessUi::ShowPileLabel(int tableauPile, const std::string& text, bool bo
     log_.push_back("label " + std::to_string(tableauPile) + ": " + text + (bold ? " (bold)" : ""));
 }
 
+void HeadlessUi::ShowFoundationLabel(const std::optional<FoundationLabel>& label) {
+    if (!label) {
+        log_.push_back("foundation labels cleared");
+        return;
+    }
+    log_.push_back("foundation label " + std::to_string(label->foundation) + ": " + label->text +
+                   " suit " + std::to_string(label->suit));
+}
+
 void HeadlessUi::ShowHiScores(bool fromMenu, int row, const std::string& message, int game) {
     log_.push_back("hi-scores " + std::string(fromMenu ? "menu" : "new entry") + " row " +
                    std::to_string(row) + " game " + std::to_string(game) + ": " + message);

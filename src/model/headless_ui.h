@@ -48,6 +48,7 @@ public:
     void HighlightFoundation(int foundation) override;
     void ShowSelectionMark(PileRef pile, int slot, bool shown) override;
     void ShowPileLabel(int tableauPile, const std::string& text, bool bold) override;
+    void ShowFoundationLabel(const std::optional<FoundationLabel>& label) override;
     void ReloadCardImages() override { log_.push_back("reload card images"); }
     void PickRandomPresentation() override { log_.push_back("random presentation"); }
     void PaintBackground() override { log_.push_back("paint background"); }

@@ -83,6 +83,10 @@ struct MainGame {
     // The poker-squares panel as last written; cleared at a new deal.
     PokerPanelLines pokerPanel;
 
+    // Where the joker label was last shown: foundation x 100 + position of
+    // the joker + 100, or -1 for no label.
+    std::int16_t jokerPlace = -1;
+
     // Deals from the stock to the reserves so far; 0 at a new deal.
     int dealCounter = 0;
 

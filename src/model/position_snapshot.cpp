@@ -138,7 +138,7 @@ bool IsConsistent(const GameContext& ctx) {
     }
     const PileLists& piles = selects ? withoutSelection : ctx.piles;
     if (!IsConsistent(piles)) return false;
-    std::vector<CardNumber> deck = ShuffleDeck(ctx.rules, ctx.state.Get(field::kDealNumber));
+    std::vector<CardNumber> deck = CardsInPlay(ctx.rules, ctx.state.Get(field::kDealNumber));
     std::vector<CardNumber> onTable;
     onTable.reserve(deck.size());
     for (int line = 0; line < kSnapshotLines; ++line)

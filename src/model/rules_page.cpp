@@ -9,6 +9,7 @@
 #include "model/families.h"
 #include "model/games_file.h"
 #include "model/rule_index.h"
+#include "model/rules_page_gaps.h"
 #include "model/rules_page_memory.h"
 #include "model/rules_page_scoring.h"
 #include "model/rules_page_selection.h"
@@ -348,7 +349,10 @@ void DescribeFoundations(std::string& html, const Rules& r) {
     DescribePiles(
         html, count, "foundation",
         [&](int i) {
-            const int code = r[rule::kFoundationBuilding + i];
+            // Jokers aside, the joker foundations build up in suit.
+            const int code = building::IsJokerFoundation(r[rule::kFoundationBuilding + i])
+                                 ? building::kSameSuit
+                                 : r[rule::kFoundationBuilding + i];
             if (code == building::kNoCard)
                 return std::string("only a complete sequence from King down to Ace is put");
             if (code == building::kSuitLedFromTableau)
@@ -487,6 +491,8 @@ void DescribeTableau(std::string& html, const Rules& r) {
 // What a press on the empty stock gathers and deals again.
 std::string GatheringText(const Rules& r) {
     const int type = r[rule::kGatheringRedeal];
+    if (std::string gaps = GapRedealText([&r](int index) { return r[index]; }); !gaps.empty())
+        return gaps;
     if (!gathering::DealsBackToTableau(type))
         return "A press on the empty stock gathers the cards by the game's own rule for a new "
                "pass.";
@@ -553,11 +559,14 @@ bool HasSpecialBuilding(const Rules& r) {
 // Families whose play the numbers above do not tell.
 void DescribeSpecialPlay(std::string& html, const Rules& r) {
     const FamilyTraits& family = TraitsOf(r[rule::kFamily]);
-    std::string text = SelectionPlayText([&r](int index) { return r[index]; });
-    if (text.empty()) text = MemoryPlayText([&r](int index) { return r[index]; });
+    const auto rule = [&r](int index) { return r[index]; };
+    std::string text = SelectionPlayText(rule);
+    if (text.empty()) text = MemoryPlayText(rule);
+    if (text.empty()) text = GapPlayText(rule);
+    if (text.empty()) text = JokerPlayText(rule);
     if (!text.empty()) {
-        // The pairing, adding, poker and memory games say it all in their
-        // own text.
+        // The pairing, adding, poker, memory, gap and joker games say it in
+        // their own text.
     } else if (family.discardsByRank) {
         text =
             "A face-up tableau card one rank above or below the top card of the discard pile "
@@ -597,7 +606,9 @@ std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules
     DescribeDeal(html, r);
     const bool memory = IsMemoryGameRules([&r](int index) { return r[index]; });
     if (!memory) DescribeFoundations(html, r);
-    if (!memory && !PlayedBySelecting([&r](int index) { return r[index]; }))
+    // The rows of a gap game are not built on: the play text tells them.
+    if (!memory && !PlayedBySelecting([&r](int index) { return r[index]; }) &&
+        !TraitsOf(r[rule::kFamily]).gapGame)
         DescribeTableau(html, r);
     DescribeStock(html, r);
     DescribeSpecialPlay(html, r);

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 
+#include "model/deck_reduction.h"
+#include "model/families.h"
 #include "model/game_context.h"
 #include "model/rule_index.h"
 
@@ -212,6 +214,14 @@ std::vector<CardNumber> ShuffleDeck(const GameRules& rules, std::string_view dea
         }
     }
     return list.Release();
+}
+
+std::vector<CardNumber> CardsInPlay(const GameRules& rules, std::string_view dealNumber) {
+    std::vector<CardNumber> cards = ShuffleDeck(rules, dealNumber);
+    DropCardsOutOfPlay(rules, cards);
+    if (const int leaving = deal_arrangement::RankLeavingTheGame(rules[rule::kDealArrangement]))
+        std::erase_if(cards, [leaving](CardNumber card) { return RankOf(card) == leaving; });
+    return cards;
 }
 
 bool fnGameNumberCardsArray(GameContext& ctx, std::string_view dealNumber,

@@ -35,6 +35,11 @@ int ShuffledListSize(const GameRules& rules);
 // 52 holds the cards placed first. Empty when the deck cannot be shuffled.
 std::vector<CardNumber> ShuffleDeck(const GameRules& rules, std::string_view dealNumber);
 
+// The cards of the deal that stay in the game: the shuffled list without
+// the cards a game played with part of the deck leaves out, and without the
+// rank that the deal's arrangement takes out of the rows.
+std::vector<CardNumber> CardsInPlay(const GameRules& rules, std::string_view dealNumber);
+
 // The shuffled list of the current game and `dealNumber`. A deck size that
 // cannot be shuffled shows "Error 01 - fnGameNumberCardsArray", leaves the
 // list empty and returns false.

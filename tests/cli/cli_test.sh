@@ -119,6 +119,18 @@ answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
 [[ $answers == "refused ok ok ok refused " ]] || fail "Forget Me Not answers: $answers"
 [[ $(sed -n 9p <<<"$out") == 0280 && $(sed -n 25p <<<"$out") == 0801 ]] ||
     fail "Forget Me Not did not turn its cards down and lay the twin: $(sed -n 9p <<<"$out") $(sed -n 25p <<<"$out")"
+# Gaps (game 72, deal 1): the two of clubs goes into the gap that opens a
+# row; a card place that holds a card, a place past the row's end and a card
+# no gap takes are refused, and the snapshot shows where the gap moved.
+out=$(printf '%s\n' 'move 28 Fila1/1' 'move 5 Fila1/2' 'move 5 Fila1/14' 'send 15' 'move 6 Fila3/5' \
+    'snapshot' | "$cli" --dir "$play_dir" play 72 1)
+answers=$(grep -E '^(ok|refused)$' <<<"$out" | tr '\n' ' ')
+[[ $answers == "ok refused refused refused ok ok " ]] || fail "Gaps moves answer: $answers"
+# The snapshot follows the five answers: the rows are its lines 20 to 23.
+rows=$(sed -n 25,28p <<<"$out")
+[[ $(sed -n 1p <<<"$rows") == 0281* ]] || fail "the two of clubs is not in the first gap: $rows"
+[[ $(sed -n 1p <<<"$rows" | cut -c 21-24) == 0000 && $(sed -n 3p <<<"$rows" | cut -c 17-20) == 0061 ]] ||
+    fail "the six of hearts did not move into the gap, leaving one: $rows"
 
 # A won game whose records cannot be written: the script's caller is told,
 # by the exit code and on standard error.

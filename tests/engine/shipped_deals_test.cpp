@@ -102,10 +102,7 @@ TEST(ShippedDealsTest, EveryDealPutsEachCardOnceWithItsDealtFace) {
                 {.deal = true, .animate = false, .dealNumber = dealNumber, .noRepaint = true}));
             ASSERT_TRUE(IsConsistent(ctx.piles));
 
-            // The games played with part of the deck deal only that part.
-            DealList dealt(ShuffleDeck(ctx.rules, dealNumber));
-            ReduceDeck(ctx.rules, dealt);
-            std::vector<CardNumber> deck = dealt.Cards();
+            std::vector<CardNumber> deck = CardsInPlay(ctx.rules, dealNumber);
             std::sort(deck.begin(), deck.end());
             ASSERT_EQ(CardsOnTable(ctx.piles), deck);
 

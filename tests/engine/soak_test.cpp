@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <vector>
 
 #include "engine/catalog_game_fixture.h"
 #include "engine/move_log.h"

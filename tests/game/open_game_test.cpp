@@ -4,6 +4,7 @@
 
 #include "engine/catalog_game_fixture.h"
 #include "engine/family_play_hooks.h"
+#include "engine/move_execution.h"
 #include "engine/scoring.h"
 #include "engine/selection_play.h"
 #include "game/save_game.h"
@@ -93,6 +94,35 @@ TEST_F(OpenGameTest, ASelectionGameComesBackWithItsSelection) {
     ASSERT_TRUE(OpenChosen(file));
     EXPECT_EQ(TakeSnapshot(ctx), position);
     EXPECT_EQ(ctx.piles.dest[0], CardText(card));
+}
+
+TEST_F(OpenGameTest, AGapGameComesBackWithItsGapsAndItsRedeals) {
+    // Gaps, as shipped: a two sent into a gap, then the stock redeals once.
+    std::filesystem::copy_file(test::ShippedProgramDir() / "GAMES.DAT", dir / "GAMES.DAT",
+                               std::filesystem::copy_options::overwrite_existing);
+    ASSERT_TRUE(LoadCatalog(ctx));
+    constexpr int kGaps = 72;
+    ASSERT_EQ(GameName(ctx, kGaps), "Gaps");
+    ASSERT_TRUE(Start(kGaps));
+    FamilyPlayHooks hooks;
+    for (CardNumber two : {2, 15, 28, 41})
+        if (hooks.SendToFirstGap(ctx, two)) break;
+    // The release over the pressed stock redeals.
+    ctx.game.stockPressed = true;
+    ASSERT_TRUE(ExecuteMove(ctx, hooks, Move::Stock(StockOperation::kRedeal)));
+    ASSERT_EQ(ctx.game.passNumber, 2);
+    const PositionSnapshot position = TakeSnapshot(ctx);
+    ASSERT_NE(std::count(position[kSnapshotTableauLine].begin(),
+                         position[kSnapshotTableauLine].end(), '0'),
+              0);
+    const auto file = SaveAs("gaps.gam");
+
+    ASSERT_TRUE(Start(kGaps));
+    ASSERT_TRUE(OpenChosen(file)) << ::testing::PrintToString(ui.Log());
+    EXPECT_EQ(TakeSnapshot(ctx), position);
+    EXPECT_EQ(ctx.game.passNumber, 2);
+    EXPECT_TRUE(IsConsistent(ctx));
+    for (int row = 0; row < 4; ++row) EXPECT_EQ(CardCount(ctx.piles.fila[row]), 13) << row;
 }
 
 TEST_F(OpenGameTest, RunCountersStayWhenTheSameGameOfTheSamePlayerIsOpened) {

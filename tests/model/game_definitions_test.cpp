@@ -190,8 +190,9 @@ const std::set<int> kFoundationFans = {1, 3};
 const std::set<int> kReserveFans = {1, 2, 3, 5};
 const std::set<int> kStockArrangements = {3, 4, 5, 11, 13, 16, 19, 21};
 const std::set<int> kFoundationArrangements = {1, 2, 7, 8, 9, 13, 17};
-const std::set<int> kTableauArrangements = {
-    1, 2, 3, 10, 11, 12, 13, 14, 15, 18, 20, 21, 51, 52, 53, 54, 55, 60, 61, kMemoryTableArrangement};
+const std::set<int> kTableauArrangements = {1,  2,  3,  10, 11, 12, 13,
+                                            14, 15, 18, 20, 21, 51, 52,
+                                            53, 54, 55, 56, 60, 61, kMemoryTableArrangement};
 const std::set<int> kReserveArrangements = {4, 5, 6, 7, 11, 12};
 const std::set<int> kExtraPileArrangements = {6, 7, 16};
 
@@ -365,10 +366,16 @@ std::vector<PileArea> PileAreas(const CompiledGame& game, const TableLayout& lay
             (cards - faceUp) * layout.fan.faceDownDown + (faceUp - 1) * layout.fan.faceUpDown;
         const int right =
             (cards - faceUp) * layout.fan.faceDownRight + (faceUp - 1) * layout.fan.faceUpRight;
-        // A row of cards lying side by side reaches across to its last card.
+        // A row of cards lying side by side reaches across to its last card;
+        // so does a row of places side by side.
         const int row = CardRowExtent(layout, {0, 0}, cards).right - cw;
+        const int across = (cards - 1) * (cw + layout.fan.sideGap);
         add("tableau " + std::to_string(i + 1), layout.tableau[static_cast<std::size_t>(i)],
-            fan == 2 ? right : (fan == 9 ? row : 0), fan == 1 || fan == 7 ? down : 0);
+            fan == 2   ? right
+            : fan == 9 ? row
+            : fan == 4 ? across
+                       : 0,
+            fan == 1 || fan == 7 ? down : 0);
     }
     return areas;
 }
@@ -423,6 +430,7 @@ TEST_F(ShippedGamesTest, EveryPileLiesOnTheTableOfSmallAndLargeWindows) {
             for (const PileArea& area : areas) {
                 EXPECT_GE(area.card.left, 0) << area.name;
                 EXPECT_LT(area.card.right, table.width) << area.name;
+                EXPECT_LT(area.dealt.right, table.width) << area.name << " as dealt";
                 EXPECT_GE(area.card.top, table.top) << area.name;
                 EXPECT_LE(area.card.bottom, table.bottom) << area.name;
             }

@@ -89,7 +89,8 @@ TEST_F(RulesPageScoringTest, EveryShippedGameStartsWhereItsPageSays) {
         for (const char* dealNumber : {"1", "4242", "987654321"}) {
             Deal(*number, dealNumber);
             const int score = ctx.state.GetInt(field::kScore);
-            if (ctx.rules[rule::kFamily] == 40) {
+            // The rows of a gap game score the runs the deal lays out.
+            if (ctx.rules[rule::kFamily] == 40 || TraitsOf(ctx.rules[rule::kFamily]).gapGame) {
                 // The clock game counts the turned cards lying on their own
                 // pile: five points each, from the start.
                 EXPECT_GE(score, *start) << dealNumber;

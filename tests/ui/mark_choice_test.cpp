@@ -83,5 +83,20 @@ TEST_F(MarkSuffixTest, StockOfTheSpecialFamiliesAndWasteWithoutStock) {
     EXPECT_EQ(Mark(MarkKind::kNothing), std::nullopt);
 }
 
+TEST_F(MarkSuffixTest, AnEmptyStockShowsARedealWhileAGatheringPassRemains) {
+    // Gaps: nothing to turn over, the stock gathers the rows again.
+    ctx.rules.Set(rule::kHasStock, 1);
+    ctx.rules.Set(rule::kGatheringRedeal, 8);
+    ctx.rules.Set(rule::kPasses, 3);
+    ctx.game.passNumber = 2;
+    EXPECT_EQ(Mark(MarkKind::kStock), "022");
+    ctx.game.passNumber = 3;
+    EXPECT_EQ(Mark(MarkKind::kStock), "008");
+    // Without a gathering, an empty stock over a single waste card is spent.
+    ctx.rules.Set(rule::kGatheringRedeal, 0);
+    ctx.rules.Set(rule::kPasses, -1);
+    EXPECT_EQ(Mark(MarkKind::kStock), "008");
+}
+
 }  // namespace
 }  // namespace vis

@@ -4,6 +4,7 @@
 // Cards in motion have a port of their own (card_motion_port.h).
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/piles.h"
@@ -19,6 +20,15 @@ struct TableScrollView {
     int maximum = 0;
     int tableTop = 0;      // top edge of the play area
     int clientBottom = 0;  // bottom edge of the client area
+};
+
+// A label written above a foundation: its text and a suit picture after it
+// (suit 0-3, -1 for none).
+struct FoundationLabel {
+    int foundation = 0;
+    std::string text;
+    int suit = -1;
+    bool operator==(const FoundationLabel&) const = default;
 };
 
 class TableViewPort {
@@ -43,6 +53,10 @@ public:
     virtual void HighlightFoundation(int foundation) = 0;
     // The label above a tableau pile; empty text clears it.
     virtual void ShowPileLabel(int tableauPile, const std::string& text, bool bold) = 0;
+    // Writes `label` above its foundation and clears the labels above every
+    // other foundation; none clears them all. A full repaint of the table
+    // writes the label that play last showed.
+    virtual void ShowFoundationLabel(const std::optional<FoundationLabel>& label) { (void)label; }
 
     // Reloads the card, mark and effect pictures and the card back for the card size in force.
     virtual void ReloadCardImages() = 0;

@@ -211,7 +211,7 @@ bool IsSpecialLayout(int tableauArrangement) {
 }
 
 bool IsBuiltSpecialLayout(int tableauArrangement) {
-    return (tableauArrangement >= 51 && tableauArrangement <= 55) || tableauArrangement == 60 ||
+    return (tableauArrangement >= 51 && tableauArrangement <= 56) || tableauArrangement == 60 ||
            tableauArrangement == 61 || tableauArrangement == kMemoryTableArrangement;
 }
 

@@ -21,7 +21,7 @@ inline constexpr int kMemoryTableArrangement = 90;
 // Tableau arrangements 051-147 except 102 place the whole table themselves.
 bool IsSpecialLayout(int tableauArrangement);
 // Whether ComputeLayout can place a game with this tableau arrangement as a
-// whole-table layout (051, 052, 053).
+// whole-table layout (051 to 056).
 bool IsBuiltSpecialLayout(int tableauArrangement);
 
 // Fills the pile origins of ctx.game.layout for the window. Card size, fan

@@ -135,8 +135,12 @@ std::optional<CardHit> CardInSidewaysFan(const GameContext& ctx, PileRef pile,
     const TableLayout& layout = Layout(ctx);
     const Point origin = OriginOf(layout, pile);
     const auto hit = FindStrip(text, origin.x, x, [&](CardNumber card, int, bool isTop) {
-        if (fanType == fan::kSideBySide)
-            return Strip{layout.cardWidth, layout.cardWidth + layout.fan.sideGap};
+        if (fanType == fan::kSideBySide) {
+            // Cards squeezed together: each shows up to the next one.
+            const int advance = layout.cardWidth + layout.fan.sideGap;
+            return Strip{isTop ? layout.cardWidth : std::min(layout.cardWidth, advance - 1),
+                         advance};
+        }
         const int step = fanType == fan::kOverlap  ? layout.fan.overlap
                          : ctx.deck.IsFaceUp(card) ? layout.fan.faceUpRight
                                                    : layout.fan.faceDownRight;

@@ -74,6 +74,7 @@ private:
     void PlaceCross();
     void PlaceRowsOnFourRowGrid();
     void PlaceMemoryTable();
+    void PlaceRowsOfPlaces();
 
     // Origins, 1-based pile numbers; unset markers outside the used range.
     int TableauX(int pileNumber) const;

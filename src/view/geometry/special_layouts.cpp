@@ -2,6 +2,7 @@
 // pile itself instead of going through the group arrangements.
 #include <algorithm>
 
+#include "model/families.h"
 #include "model/rule_index.h"
 #include "view/geometry/compute_layout.h"
 #include "view/geometry/fan_types.h"
@@ -26,6 +27,9 @@ bool LayoutBuilder::PlaceSpecialLayout() {
             return true;
         case 55:
             PlaceRowsOfSingles();
+            return true;
+        case 56:
+            PlaceRowsOfPlaces();
             return true;
         case 60:
             PlacePyramid();
@@ -310,6 +314,42 @@ void LayoutBuilder::PlaceMemoryTable() {
     if (extra_.count > 0) SetStockGroup(kSecondWasteIndex, sideX, rowY(sideRow));
     SetX(layout_.stockGroup[kStockIndex], kStockGroupUnset);
     SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+}
+
+// The gap games' rows of card places, one under the other and centred in
+// the height; the stock, where the game has one to redeal, left of the
+// first row. The cards of a row lie side by side, overlapping a little
+// where the window is too narrow for them all.
+void LayoutBuilder::PlaceRowsOfPlaces() {
+    constexpr int kBesideStock = 20;
+    constexpr int kMostRowGap = 12;
+    constexpr int kPaddedPlaces = 9;  // the deal pads the rows to nine places
+    const int kSideBySideGap = FanSteps{}.sideGap;
+    const int n = tableau_.count;
+    int places = rules_[rule::kDealArrangement] == deal_arrangement::kKingsLeaveRowsPadded
+                     ? kPaddedPlaces
+                     : 1;
+    for (int i = 0; i < n; ++i) places = std::max<int>(places, rules_[rule::kTableauCards + i]);
+    const bool hasStock = stock_.count >= 1;
+    const int left = margin_ + (hasStock ? cw_ + kBesideStock : 0);
+    const int room = width_ - left - margin_;
+    const int step = places > 1 ? std::min(cw_ + kSideBySideGap, TruncDiv(room - cw_, places - 1))
+                                : cw_ + kSideBySideGap;
+    layout_.fan.sideGap = step - cw_;
+    const int rowsWidth = cw_ + (places - 1) * step;
+    const int x0 = std::max(left, left + TruncDiv(room - rowsWidth, 2));
+    const int top = window_.top + 2;
+    const int rowGap =
+        std::clamp(TruncDiv(window_.bottom - top - n * ch_, std::max(n + 1, 1)), 2, kMostRowGap);
+    const int rowsHeight = n * ch_ + std::max(n - 1, 0) * rowGap;
+    const int y0 = std::max(top, top + TruncDiv(window_.bottom - top - rowsHeight, 2));
+    for (int pile = 1; pile <= n; ++pile) SetTableau(pile, x0, y0 + (pile - 1) * (ch_ + rowGap));
+    tableauGap_ = std::max(layout_.fan.sideGap, 0);
+    if (hasStock) SetStockGroup(kStockIndex, margin_, y0);
+    SetX(layout_.stockGroup[kWasteIndex], kStockGroupUnset);
+    SetX(layout_.stockGroup[kSecondWasteIndex], kStockGroupUnset);
+    for (int f = 0; f < kDestPileCount; ++f)
+        SetX(layout_.foundations[static_cast<std::size_t>(f)], kStockGroupUnset);
 }
 
 }  // namespace vis::layout_detail

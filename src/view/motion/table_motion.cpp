@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/card_removal.h"
 #include "model/game_context.h"
 #include "view/geometry/card_position.h"
 #include "view/motion/deal_animation.h"
@@ -93,8 +94,8 @@ void TableMotion::BeginDrag(PileRef pile, int slot, int cardCount) {
     }
     dragOrigin_ = pile;
     dragSlot_ = slot;
-    painter_.RepaintPile(pile, text,
-                         text.substr(0, static_cast<std::size_t>(slot) * kCardTextLength));
+    dragKeepsPlace_ = lifted == 1 && KeepsGaps(ctx_, pile);
+    painter_.RepaintPile(pile, text, WithoutLifted(text));
     // The block lies where the cards lay until the pointer moves it.
     motion_.MoveFrame(place, FrameKind::kPlain);
 }
@@ -119,15 +120,23 @@ void TableMotion::EndDrag() {
     // the pile as it now stands restores what painting over it would not.
     const PileRef origin = *std::exchange(dragOrigin_, std::nullopt);
     const std::string& text = ctx_.piles.Pile(origin);
-    const auto kept = std::min(text.size(), static_cast<std::size_t>(dragSlot_) * kCardTextLength);
-    painter_.RepaintPile(origin, text.substr(0, kept), text);
+    painter_.RepaintPile(origin, WithoutLifted(text), text);
 }
 
 void TableMotion::RedrawDragOrigin() {
     if (!dragOrigin_ || !motion_.IsFloating()) return;
     const std::string& text = ctx_.piles.Pile(*dragOrigin_);
-    const auto kept = static_cast<std::size_t>(dragSlot_) * kCardTextLength;
-    if (kept < text.size()) painter_.RepaintPile(*dragOrigin_, text, text.substr(0, kept));
+    const std::string without = WithoutLifted(text);
+    if (without != text) painter_.RepaintPile(*dragOrigin_, text, without);
+}
+
+std::string TableMotion::WithoutLifted(const std::string& text) const {
+    const auto at = std::min(text.size(), static_cast<std::size_t>(dragSlot_) * kCardTextLength);
+    if (!dragKeepsPlace_ || at + kCardTextLength > text.size()) return text.substr(0, at);
+    // A row that keeps its places shows a gap where the card was lifted.
+    std::string without = text;
+    without.replace(at, kCardTextLength, kGapText);
+    return without;
 }
 
 void TableMotion::ShowCardWhole(CardNumber card, Point topLeft) {

@@ -57,6 +57,9 @@ public:
 private:
     // The card's face, or its back while it lies face down.
     CardNumber AsItLies(CardNumber card) const;
+    // The dragged block's pile as drawn while the block is up: without the
+    // lifted cards, or with a gap in the lifted card's place.
+    std::string WithoutLifted(const std::string& text) const;
 
     GameContext& ctx_;
     TablePainter& painter_;
@@ -64,6 +67,7 @@ private:
     // The pile a dragged block came from, redrawn as it stands at the end.
     std::optional<PileRef> dragOrigin_;
     int dragSlot_ = 0;
+    bool dragKeepsPlace_ = false;
     // The card LiftCard raised, which the next slide of it starts from.
     CardNumber liftedCard_ = 0;
     bool peeking_ = false;

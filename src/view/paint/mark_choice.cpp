@@ -36,9 +36,11 @@ bool PassesUsedUp(const GameContext& ctx) {
 
 std::optional<std::string> StockMark(const GameContext& ctx) {
     if (TraitsOf(ctx.rules[rule::kFamily]).stockShowsOwnMark) return Text(kSpecialStockMark);
+    // A gathering redeal needs no waste to turn over: only its passes count.
     const bool exhausted =
-        (ctx.rules[rule::kGatheringRedeal] > 0 && PassesUsedUp(ctx)) ||
-        (ctx.piles.mazzo[kStockIndex].empty() && CardCount(ctx.piles.mazzo[kWasteIndex]) <= 1);
+        ctx.rules[rule::kGatheringRedeal] > 0
+            ? PassesUsedUp(ctx)
+            : ctx.piles.mazzo[kStockIndex].empty() && CardCount(ctx.piles.mazzo[kWasteIndex]) <= 1;
     return Text(exhausted ? kExhaustedMark : kRedealMark);
 }
 

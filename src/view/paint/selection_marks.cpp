@@ -11,6 +11,7 @@
 #include "model/rule_index.h"
 #include "model/table_layout.h"
 #include "view/geometry/card_position.h"
+#include "view/paint/label_font.h"
 
 namespace vis {
 
@@ -22,13 +23,6 @@ constexpr int kLineHeight = 15;
 constexpr std::array<int, 3> kLineTops = {5, 21, 41};
 constexpr PileRef kMiddleOfGrid{PileList::Fila, 10};
 constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
-
-QFont PanelFont(bool bold) {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    font.setBold(bold);
-    return font;
-}
 
 // One line of the panel: its text, and white up to the margin after it.
 void WriteLine(QPainter& painter, const QRect& panel, int line, const QString& bold,
@@ -42,11 +36,11 @@ void WriteLine(QPainter& painter, const QRect& panel, int line, const QString& b
     int x = panel.left() + kTextLeft;
     const int baseline = top + kLineHeight - 3;
     if (!bold.isEmpty()) {
-        painter.setFont(PanelFont(true));
+        painter.setFont(TableLabelFont(true));
         painter.drawText(x, baseline, bold);
         x += painter.fontMetrics().horizontalAdvance(bold);
     }
-    painter.setFont(PanelFont(false));
+    painter.setFont(TableLabelFont(false));
     painter.drawText(x, baseline, regular);
 }
 

@@ -9,6 +9,7 @@
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
 #include "view/geometry/card_position.h"
+#include "view/paint/label_font.h"
 
 namespace vis {
 
@@ -24,12 +25,6 @@ constexpr int kCounterWidth = 40;
 constexpr int kCounterGap = 10;
 constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
 
-QFont LabelFont() {
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPointSize(8);
-    return font;
-}
-
 // The background put back where the label stands, then the label drawn.
 void WriteLabel(PaintScene& scene, const QRect& box, const std::string& text, bool framed) {
     QPainter painter(&scene.Back());
@@ -42,7 +37,7 @@ void WriteLabel(PaintScene& scene, const QRect& box, const std::string& text, bo
             painter.drawLine(box.topRight(), box.bottomRight());
         }
         painter.setPen(Qt::black);
-        painter.setFont(LabelFont());
+        painter.setFont(TableLabelFont());
         painter.drawText(box, Qt::AlignCenter, QString::fromStdString(text));
     }
     painter.end();

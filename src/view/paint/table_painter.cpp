@@ -1,10 +1,14 @@
 #include "view/paint/table_painter.h"
 
+#include "engine/joker_play.h"
+#include "model/families.h"
+#include "model/rule_index.h"
 #include "view/geometry/scroll_bar.h"
 #include "view/geometry/update_layout.h"
 #include "view/paint/background_painter.h"
 #include "view/paint/card_inversion.h"
 #include "view/paint/foundation_highlight.h"
+#include "view/paint/joker_label.h"
 #include "view/paint/pile_painter.h"
 #include "view/paint/pile_repaint.h"
 #include "view/paint/selection_marks.h"
@@ -23,6 +27,12 @@ constexpr std::string_view kDefaultBack = "011";
 std::string FieldOr(const StateBlock& state, StateField field, std::string_view fallback) {
     const std::string value = state.Get(field);
     return value.empty() ? std::string(fallback) : value;
+}
+
+// The joker games show above a foundation what its joker stands for.
+void PaintJokerLabel(PaintScene& scene) {
+    if (building::IsJokerFoundation(scene.ctx.rules[rule::kFoundationBuilding]))
+        PaintFoundationLabel(scene, JokerLabelOf(scene.ctx));
 }
 
 }  // namespace
@@ -115,6 +125,7 @@ void TablePainter::ShowSelectionMark(PileRef pile, int slot, bool shown) {
 void TablePainter::PaintFamilyPanels(PaintScene& scene) {
     if (ShowsPokerPanel(ctx_)) PaintPokerPanel(scene, ctx_.game.pokerPanel);
     PaintTableLabels(scene);
+    PaintJokerLabel(scene);
 }
 
 void TablePainter::ShowTableLabels() {
@@ -125,6 +136,11 @@ void TablePainter::ShowTableLabels() {
 void TablePainter::ShowPokerPanel(const PokerPanelLines& lines) {
     PaintScene scene = Scene();
     PaintPokerPanel(scene, lines);
+}
+
+void TablePainter::ShowFoundationLabel(const std::optional<FoundationLabel>& label) {
+    PaintScene scene = Scene();
+    PaintFoundationLabel(scene, label);
 }
 
 void TablePainter::RestoreCorners(const QRect& card) {

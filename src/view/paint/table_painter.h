@@ -63,6 +63,8 @@ public:
     void ShowSelectionMark(PileRef pile, int slot, bool shown);
     // The poker panel written afresh.
     void ShowPokerPanel(const PokerPanelLines& lines);
+    // The label above a foundation (the joker's), the others cleared.
+    void ShowFoundationLabel(const std::optional<FoundationLabel>& label);
     // The labels of the game on the table written afresh.
     void ShowTableLabels();
     void RestoreCorners(const QRect& card);
