@@ -300,9 +300,11 @@ TEST_F(ShippedGamesTest, EveryCodeIsOneTheEngineDefines) {
 }
 
 TEST_F(ShippedGamesTest, OnlyKlondikeThreeCardsRepaintsItsStockWhenATableauPileEmpties) {
-    constexpr int kKlondikeThreeCards = 3;
+    // Joker Klondike (3 cards) lays out the same table and shares the repaint.
+    const std::set<int> kKlondikeThreeCards = {3, 79};
     for (const CompiledGame& game : Games())
-        EXPECT_EQ(StockPaintedWithEmptyTableau(game.rules), game.number == kKlondikeThreeCards)
+        EXPECT_EQ(StockPaintedWithEmptyTableau(game.rules),
+                  kKlondikeThreeCards.count(game.number) > 0)
             << game.name;
 }
 
