@@ -3,6 +3,8 @@
 #include <QCoreApplication>
 #include <QStringList>
 
+#include "dialogs/record_text.h"
+
 namespace vis {
 
 namespace {
@@ -76,7 +78,7 @@ QString TranslatedLine(const QString& line) {
 }  // namespace
 
 QString CoreText(const std::string& text) {
-    QString result = QString::fromStdString(text);
+    QString result = FromMessageText(text);
     result.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     result.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QByteArray source = result.toUtf8();
