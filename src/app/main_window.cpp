@@ -1,6 +1,7 @@
 #include "app/main_window.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include <QAction>
 #include <QApplication>
@@ -254,12 +255,23 @@ void TfrmMain::ResizeTablePictures() {
                                   std::max(plain.height, table_->height()) + extra));
 }
 
+void TfrmMain::FollowScreenPixelRatio() {
+    // Whole ratios only, so that every table pixel covers the same device
+    // pixels; a screen between two shows the next one up, scaled down.
+    const int ratio =
+        std::clamp(static_cast<int>(std::ceil(table_->devicePixelRatioF() - 0.01)), 1, 3);
+    if (ratio == painter_.PixelRatio()) return;
+    painter_.SetPixelRatio(ratio);
+    painter_.PaintBackground();
+}
+
 void TfrmMain::RepaintTable() {
     const TableWindow window = CurrentTableWindow();
     Ctx().host.tableWindow = window;
     Ctx().host.screen = Screen();
     painter_.SetWindow(window, Screen());
     painter_.SetDisplay({.richColours = true, .scrollBarShown = scrBarMain_->isVisible()});
+    FollowScreenPixelRatio();
     painter_.RepaintTable();
     // The picture holds the whole table; the window keeps showing the band
     // the scroll bar stands at, and a lifted block stays off its pile.
@@ -515,6 +527,9 @@ bool TfrmMain::event(QEvent* event) {
         RetranslateTexts(this);
         if (pnlTempo_ != nullptr) ArrangeToolbarRow();
     }
+    // On a screen of another pixel density the table is drawn again to match.
+    if (event->type() == QEvent::ScreenChangeInternal && !startingUp_ && !pause_)
+        refitTimer_.start();
     // The first activation, or the first showing where no window manager
     // activates windows; after the event, so the dialog opens over a window
     // that is up.

@@ -211,6 +211,7 @@ private:
     void WritePreference(std::string_view key, std::string_view value);
     void Timer1Timer();
     void ResizeTablePictures();
+    void FollowScreenPixelRatio();
     void ReportFileError(const std::exception& error);
 
     GameSession& session_;

@@ -1,9 +1,14 @@
 // Klondike with cards that fit the window, shown at three window sizes: the
-// cards grow with the window and every pile stays inside it.
+// cards grow with the window and every pile stays inside it. Under an X
+// server (the FitCardsOnScreen tests) the screenshots are the screen's own,
+// and at a scale factor of 2 the table is painted with twice the pixels.
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QGuiApplication>
 #include <QImage>
+#include <QScreen>
+#include <cmath>
 
 #include "app/main_window_fixture.h"
 #include "model/rule_index.h"
@@ -46,10 +51,22 @@ TEST_F(FitCardsTest, KlondikeCardsGrowWithTheWindowAndEveryPileIsInside) {
         previousWidth = layout.cardWidth;
 
         TableWidget& table = *Window().Table();
-        const QImage shot = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
-        shot.save(QDir::temp().filePath(QStringLiteral("vistrane-fit-klondike-%1x%2.png")
-                                            .arg(size.width())
-                                            .arg(size.height())));
+        // What the screen shows where it can be read, else the widget's own picture.
+        const bool onScreen = QGuiApplication::platformName() == QLatin1String("xcb");
+        const QImage screenshot =
+            onScreen ? table.screen()->grabWindow(table.winId()).toImage() : table.grab().toImage();
+        ASSERT_FALSE(screenshot.isNull());
+        // Table pixels, whatever the screen's density.
+        const QImage shot = screenshot.scaled(table.size()).convertToFormat(QImage::Format_RGB32);
+        const double density = table.devicePixelRatioF();
+        EXPECT_EQ(Window().Painter().PixelRatio(),
+                  std::clamp(static_cast<int>(std::ceil(density - 0.01)), 1, 3));
+        EXPECT_EQ(Window().Painter().Images().Face(1).width(),
+                  static_cast<int>(std::lround(layout.cardWidth * std::ceil(density - 0.01))));
+        screenshot.save(QDir::temp().filePath(QStringLiteral("vistrane-fit-klondike-%1x%2-%3x.png")
+                                                  .arg(size.width())
+                                                  .arg(size.height())
+                                                  .arg(density)));
         const QColor tableColour = shot.pixelColor(2, shot.height() - 3);
         for (const PileRef pile : PilesInUse(Ctx().rules)) {
             SCOPED_TRACE(PileKey(pile));

@@ -96,8 +96,9 @@ void CardMotion::ReportUncovered(const QRect& before, const QRect& beforeImage, 
 void CardMotion::CommitAt(QPoint tableAt) {
     paint::Blit(painter_.Picture().BackBitmap(), tableAt, image_);
     TableLayout& layout = ctx_.game.layout;
-    layout.tableExtent = std::max(layout.tableExtent, tableAt.y() + image_.height());
-    layout.tableRightExtent = std::max(layout.tableRightExtent, tableAt.x() + image_.width());
+    const QSize size = paint::TableSize(image_);
+    layout.tableExtent = std::max(layout.tableExtent, tableAt.y() + size.height());
+    layout.tableRightExtent = std::max(layout.tableRightExtent, tableAt.x() + size.width());
 }
 
 bool CardMotion::MoveFrame(Point at, FrameKind kind) {
@@ -107,10 +108,10 @@ bool CardMotion::MoveFrame(Point at, FrameKind kind) {
     TablePicture& picture = painter_.Picture();
     const bool floating = IsFloating();
     const QRect before = floating ? picture.FloatingRect() : QRect();
-    const QRect beforeImage = floating ? QRect(at_, image_.size()) : QRect();
+    const QRect beforeImage = floating ? QRect(at_, paint::TableSize(image_)) : QRect();
     const bool shadow = kind == FrameKind::kFloat && ShadowMargin() > 0;
     const QImage& shown = shadow ? shadowed_ : image_;
-    const QRect now(to, shown.size());
+    const QRect now(to, paint::TableSize(shown));
     if (kind == FrameKind::kCommit) {
         picture.ClearFloating();
         CommitAt(to);
@@ -174,7 +175,7 @@ void CardMotion::AnimateMove(const Flight& flight) {
         const QRect shown = picture.FloatingRect();
         picture.ClearFloating();
         CommitAt(at_);
-        picture.Changed(shown.isEmpty() ? QRect(at_, image_.size()) : shown);
+        picture.Changed(shown.isEmpty() ? QRect(at_, paint::TableSize(image_)) : shown);
     }
     ctx_.ui.Clock().ProcessEvents();
 }

@@ -21,14 +21,14 @@ constexpr int kDotLeftGap = 8;
 constexpr int kDotRightReach = 6;
 constexpr int kDotOuterRowsReach = 4;
 
-QImage Cleared(int width, int height) {
-    QImage image(width, height, QImage::Format_ARGB32);
+QImage Cleared(int width, int height, int pixelRatio) {
+    QImage image = paint::MakePicture(QSize(width, height), pixelRatio, QImage::Format_ARGB32);
     image.fill(kClear);
     return image;
 }
 
 void DotIfEven(QImage& image, int x, int y) {
-    if ((x + y) % 2 == 0 && image.valid(x, y)) image.setPixel(x, y, kShadowDot);
+    if ((x + y) % 2 == 0) paint::SetPixel(image, QPoint(x, y), kShadowDot);
 }
 
 void PaintDottedShadow(QImage& out, int width, int height) {
@@ -46,18 +46,23 @@ void PaintDottedShadow(QImage& out, int width, int height) {
 
 QImage BuildMovingImage(const std::vector<const QImage*>& cards, int step) {
     QSize cardSize;
-    for (const QImage* card : cards)
-        if (card != nullptr) cardSize = cardSize.expandedTo(card->size());
+    int pixelRatio = 1;
+    for (const QImage* card : cards) {
+        if (card == nullptr) continue;
+        cardSize = cardSize.expandedTo(paint::TableSize(*card));
+        pixelRatio = std::max(pixelRatio, paint::PixelRatio(*card));
+    }
     if (cards.empty() || cardSize.isEmpty()) return QImage();
     const int count = static_cast<int>(cards.size());
-    QImage image = Cleared(cardSize.width(), cardSize.height() + std::max(0, step) * (count - 1));
+    QImage image =
+        Cleared(cardSize.width(), cardSize.height() + std::max(0, step) * (count - 1), pixelRatio);
     for (int i = 0; i < count; ++i) {
         if (cards[static_cast<std::size_t>(i)] == nullptr) continue;
         QImage card = cards[static_cast<std::size_t>(i)]->convertToFormat(QImage::Format_ARGB32);
         // Transparent corners show the card above, or the table for the
         // outer ones.
-        for (const QPoint& corner : CornerPixels(card.rect()))
-            if (card.valid(corner)) card.setPixel(corner, kClear);
+        for (const QPoint& corner : CornerPixels(paint::TableRect(card)))
+            paint::SetPixel(card, corner, kClear);
         paint::Blit(image, QPoint(0, i * std::max(0, step)), card);
     }
     return image;
@@ -66,28 +71,34 @@ QImage BuildMovingImage(const std::vector<const QImage*>& cards, int step) {
 QImage WithShadow(const QImage& moving, int cardHeight, const CardImages& images,
                   int shadowMargin) {
     if (moving.isNull()) return moving;
-    const int width = moving.width();
-    const int height = moving.height();
+    const int width = paint::TableSize(moving).width();
+    const int height = paint::TableSize(moving).height();
     const bool oneCard = height <= cardHeight;
     const QImage& right = images.Shadow(1);
     const QImage& below = images.Shadow(2);
     const int rightTop = shadowMargin - 2;
     const int belowLeft = shadowMargin - 1;
+    const QSize rightSize = paint::TableSize(right);
+    const QSize belowSize = paint::TableSize(below);
     const int extraWidth =
-        oneCard ? std::max({0, right.width(), belowLeft + below.width() - width}) : kDotDepth;
+        oneCard ? std::max({0, rightSize.width(), belowLeft + belowSize.width() - width})
+                : kDotDepth;
     const int extraHeight =
-        oneCard ? std::max({0, below.height(), rightTop + right.height() - height}) : kDotDepth;
+        oneCard ? std::max({0, belowSize.height(), rightTop + rightSize.height() - height})
+                : kDotDepth;
 
-    QImage out = Cleared(width + extraWidth, height + extraHeight);
+    QImage out = Cleared(width + extraWidth, height + extraHeight, paint::PixelRatio(moving));
     if (oneCard) {
-        paint::BlitKeyed(out, QPoint(width, rightTop), right, right.rect(), kShadowKeyColour);
-        paint::BlitKeyed(out, QPoint(belowLeft, height), below, below.rect(), kShadowKeyColour);
+        paint::BlitKeyed(out, QPoint(width, rightTop), right, paint::TableRect(right),
+                         kShadowKeyColour);
+        paint::BlitKeyed(out, QPoint(belowLeft, height), below, paint::TableRect(below),
+                         kShadowKeyColour);
     } else {
         PaintDottedShadow(out, width, height);
     }
     // The rounded lower right corner is shaded too.
-    out.setPixel(width - 1, height - 2, kShadowDot);
-    out.setPixel(width - 2, height - 1, kShadowDot);
+    paint::SetPixel(out, QPoint(width - 1, height - 2), kShadowDot);
+    paint::SetPixel(out, QPoint(width - 2, height - 1), kShadowDot);
     paint::Blit(out, QPoint(0, 0), moving);
     return out;
 }

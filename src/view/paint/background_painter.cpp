@@ -44,11 +44,13 @@ QColor SystemColour(int index) {
 // Repeats the tile along the first row, then that row downwards.
 void Tile(QImage& target, const QImage& tile) {
     if (tile.isNull()) return;
-    const int rowHeight = std::min(tile.height(), target.height());
-    for (int x = 0; x < target.width(); x += tile.width())
-        paint::Blit(target, QPoint(x, 0), tile, QRect(0, 0, tile.width(), rowHeight));
-    for (int y = rowHeight; y < target.height(); y += rowHeight)
-        paint::Blit(target, QPoint(0, y), target, QRect(0, 0, target.width(), rowHeight));
+    const QSize size = paint::TableSize(target);
+    const QSize tileSize = paint::TableSize(tile);
+    const int rowHeight = std::min(tileSize.height(), size.height());
+    for (int x = 0; x < size.width(); x += tileSize.width())
+        paint::Blit(target, QPoint(x, 0), tile, QRect(0, 0, tileSize.width(), rowHeight));
+    for (int y = rowHeight; y < size.height(); y += rowHeight)
+        paint::Blit(target, QPoint(0, y), target, QRect(0, 0, size.width(), rowHeight));
 }
 
 // Bands from the bottom upwards, band k k/256 of the way from black to
@@ -60,7 +62,8 @@ void Fade(QImage& target, QColor colour, int height) {
         const QRgb shade =
             qRgb(colour.red() * band / kFadeBands, colour.green() * band / kFadeBands,
                  colour.blue() * band / kFadeBands);
-        paint::FillRect(target, QRect(0, top, target.width(), bottom - top), shade);
+        paint::FillRect(target, QRect(0, top, paint::TableSize(target).width(), bottom - top),
+                        shade);
     }
 }
 
@@ -84,8 +87,8 @@ void PaintColour(PaintScene& scene, QImage& target) {
     const QColor colour =
         ColourFromValue(fixed > 0 ? fixed : state.GetInt(field::kBackgroundColour, 0));
     if (state.GetFlag(field::kFadeBackground) && scene.display.richColours) {
-        const int height =
-            target.height() + (scene.display.scrollBarShown ? kFadeExtraWithScrollBar : 1);
+        const int height = paint::TableSize(target).height() +
+                           (scene.display.scrollBarShown ? kFadeExtraWithScrollBar : 1);
         Fade(target, colour, height);
         return;
     }
@@ -180,7 +183,7 @@ void PaintBackground(PaintScene& scene) {
             PaintColour(scene, target);
             break;
     }
-    paint::CopySameRect(scene.Back(), target, target.rect());
+    paint::CopySameRect(scene.Back(), target, paint::TableRect(target));
     scene.picture.ChangedAll();
 }
 

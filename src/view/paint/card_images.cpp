@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "media/resource_library.h"
-#include "media/resource_names.h"
-#include "model/text.h"
 #include "art/card_backs.h"
 #include "art/card_faces.h"
 #include "art/face_styles.h"
 #include "art/joker.h"
 #include "art/table_marks.h"
+#include "media/resource_library.h"
+#include "media/resource_names.h"
+#include "model/text.h"
 
 namespace vis {
 
@@ -149,13 +149,18 @@ QImage CardImages::MakeMark(const std::string& suffix) const {
     return Prepared(source_.library->Bitmap(PileMarkName(size_, suffix)));
 }
 
+// The shadow strips and the stack edges are drawn a line for each table
+// pixel of depth: they stay at one device pixel each, and are doubled where
+// the table is finer.
 QImage CardImages::MakeShadow(int side) const {
-    if (Drawn()) return Finished(DrawShadowStrip(DeviceSize(), side));
+    if (Drawn())
+        return Prepared(DrawShadowStrip({kDrawnSize, source_.width, source_.height}, side));
     return Prepared(source_.library->Bitmap(ShadowName(size_, side)));
 }
 
 QImage CardImages::MakeStackEdge(int direction) const {
-    if (Drawn()) return Finished(DrawStackEdge(DeviceSize(), direction));
+    if (Drawn())
+        return Prepared(DrawStackEdge({kDrawnSize, source_.width, source_.height}, direction));
     return Prepared(source_.library->Bitmap(StackEdgeName(size_, direction)));
 }
 

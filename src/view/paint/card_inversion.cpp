@@ -12,9 +12,10 @@ void InvertCard(PaintScene& scene, bool invert, const QRect& card) {
 void RestoreCorners(PaintScene& scene, const QRect& card) {
     QImage& back = scene.Back();
     for (const QPoint& corner : CornerPixels(card)) {
-        if (!back.valid(corner)) continue;
-        back.setPixel(
-            corner, paint::PixelOr(scene.Background(), corner.x(), corner.y(), back.pixel(corner)));
+        if (!paint::TableRect(back).contains(corner)) continue;
+        paint::SetPixel(back, corner,
+                        paint::PixelOr(scene.Background(), corner.x(), corner.y(),
+                                       paint::PixelOr(back, corner.x(), corner.y(), 0)));
     }
     scene.picture.Changed(card);
 }

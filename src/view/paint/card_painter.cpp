@@ -27,13 +27,14 @@ void PaintCardPicture(PaintScene& scene, const QImage& picture, Point at, int he
     for (const QPoint& corner : corners)
         saved.push_back(paint::PixelOr(back, corner.x(), corner.y(), 0));
 
+    const QSize pictureSize = paint::TableSize(picture);
     paint::Blit(back, shown.topLeft(), picture,
-                QRect(0, 0, std::min(picture.width(), shown.width()),
-                      std::min(picture.height(), shown.height())));
+                QRect(0, 0, std::min(pictureSize.width(), shown.width()),
+                      std::min(pictureSize.height(), shown.height())));
 
     for (std::size_t i = 0; i < corners.size(); ++i) {
         const QPoint& corner = corners[i];
-        if (!shown.contains(corner) || !back.valid(corner)) continue;
+        if (!shown.contains(corner) || !paint::TableRect(back).contains(corner)) continue;
         const bool top = corner.y() < card.center().y();
         QRgb pixel = saved[i];
         if (!top) {
@@ -42,7 +43,7 @@ void PaintCardPicture(PaintScene& scene, const QImage& picture, Point at, int he
                         ? kCoveredCornerColour
                         : paint::PixelOr(scene.Background(), corner.x(), corner.y(), saved[i]);
         }
-        back.setPixel(corner, pixel);
+        paint::SetPixel(back, corner, pixel);
     }
     scene.RaiseExtent(shown);
     scene.picture.Changed(shown);

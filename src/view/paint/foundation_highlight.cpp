@@ -9,6 +9,7 @@
 #include "model/rule_index.h"
 #include "view/geometry/card_position.h"
 #include "view/paint/pile_painter.h"
+#include "view/paint/pixel_ops.h"
 
 namespace vis {
 
@@ -31,11 +32,11 @@ constexpr int kUnlimitedByRule = -1;
 // corner pixels stay clear so the rounded corners keep their look.
 void PaintFineDiagonals(QImage& target, const QRect& rect, QRgb colour) {
     for (int y = rect.top(); y <= rect.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
         for (int x = rect.left(); x <= rect.right(); ++x) {
             const bool corner =
                 (x == rect.left() || x == rect.right()) && (y == rect.top() || y == rect.bottom());
-            if (!corner && ((x - rect.left()) + (y - rect.top())) % 2 == 0) line[x] = colour;
+            if (!corner && ((x - rect.left()) + (y - rect.top())) % 2 == 0)
+                paint::SetPixel(target, QPoint(x, y), colour);
         }
     }
 }
@@ -52,7 +53,7 @@ void PaintHighlight(PaintScene& scene, int index, const FoundationHighlight& hig
     if (IsUnsetPosition(top)) return;
     const QRect card = scene.CardRectOnBitmap(top);
     // One pixel in from every side.
-    const QRect rect = card.adjusted(1, 1, -1, -1).intersected(scene.Back().rect());
+    const QRect rect = card.adjusted(1, 1, -1, -1).intersected(paint::TableRect(scene.Back()));
     if (rect.isEmpty()) return;
     if (!PaintHighlightMark(scene.Back(), rect, highlight.style, HighlightColour(highlight.colour)))
         return;

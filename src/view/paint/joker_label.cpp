@@ -9,6 +9,7 @@
 #include "media/resource_names.h"
 #include "model/pile_counts.h"
 #include "view/paint/label_font.h"
+#include "view/paint/pixel_ops.h"
 
 namespace vis {
 
@@ -33,9 +34,9 @@ void PaintFoundationLabel(PaintScene& scene, const std::optional<FoundationLabel
     QPainter painter(&back);
     for (int f = 0; f < UsedFoundations(scene.ctx); ++f) {
         if (!IsOnTable(scene.Layout(), {PileList::Dest, f})) continue;
-        const QRect place = LabelPlace(scene, f).intersected(back.rect());
+        const QRect place = LabelPlace(scene, f).intersected(paint::TableRect(back));
         if (place.isEmpty()) continue;
-        painter.drawImage(place.topLeft(), background, place);
+        paint::CopySameRect(back, background, place);
         scene.picture.Changed(place);
     }
     if (!label || !IsOnTable(scene.Layout(), {PileList::Dest, label->foundation})) return;

@@ -1,6 +1,7 @@
 #include "view/paint/pixel_ops.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 namespace vis::paint {
@@ -18,14 +19,32 @@ bool IsPixelFormat(const QImage& image) {
     return image.format() == QImage::Format_RGB32 || image.format() == QImage::Format_ARGB32;
 }
 
+QRect Scaled(const QRect& rect, int ratio) {
+    return QRect(rect.topLeft() * ratio, rect.size() * ratio);
+}
+
+// `given` in a 32-bit format at `ratio` device pixels a table pixel.
+QImage Matching(const QImage& given, int ratio) {
+    QImage image = IsPixelFormat(given) ? given : given.convertToFormat(QImage::Format_ARGB32);
+    if (PixelRatio(image) != ratio) {
+        image =
+            image.scaled(TableSize(given) * ratio, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image.setDevicePixelRatio(ratio);
+    }
+    return image;
+}
+
 template <typename Transparent>
-void CopyPixels(QImage& target, QPoint at, const QImage& given, QRect sourceRect,
+void CopyPixels(QImage& target, QPoint tableAt, const QImage& given, QRect tableSourceRect,
                 Transparent transparent) {
     if (target.isNull() || given.isNull() || !IsPixelFormat(target)) return;
-    // Pictures are kept in 32-bit formats; anything else is converted once here.
-    const QImage converted =
-        IsPixelFormat(given) ? QImage() : given.convertToFormat(QImage::Format_ARGB32);
-    const QImage& source = IsPixelFormat(given) ? given : converted;
+    // From here on in device pixels.
+    const int ratio = PixelRatio(target);
+    const bool matches = IsPixelFormat(given) && PixelRatio(given) == ratio;
+    const QImage converted = matches ? QImage() : Matching(given, ratio);
+    const QImage& source = matches ? given : converted;
+    QPoint at = tableAt * ratio;
+    const QRect sourceRect = Scaled(tableSourceRect, ratio);
     // Clip to the source, keeping `at` with the rectangle's top-left corner,
     // then to the target.
     QRect from = sourceRect.intersected(source.rect());
@@ -82,24 +101,52 @@ void BlitKeyed(QImage& target, QPoint at, const QImage& source, QRect sourceRect
     CopyPixels(target, at, source, sourceRect, KeyColour{.key = key});
 }
 
+int PixelRatio(const QImage& image) {
+    return std::clamp(static_cast<int>(std::lround(image.devicePixelRatio())), 1, 3);
+}
+
+QImage MakePicture(QSize size, int ratio, QImage::Format format) {
+    QImage image(size * ratio, format);
+    image.setDevicePixelRatio(ratio);
+    return image;
+}
+
+QSize TableSize(const QImage& image) {
+    return image.size() / PixelRatio(image);
+}
+
 void CopySameRect(QImage& target, const QImage& source, QRect rect) {
-    const QRect clipped = rect.intersected(target.rect()).intersected(source.rect());
+    const QRect clipped = rect.intersected(TableRect(target)).intersected(TableRect(source));
     if (clipped.isEmpty()) return;
     CopyPixels(target, clipped.topLeft(), source, clipped, AlphaOnly{});
 }
 
 QRgb PixelOr(const QImage& image, int x, int y, QRgb outside) {
-    if (!image.valid(x, y)) return outside;
-    return reinterpret_cast<const QRgb*>(image.constScanLine(y))[x];
+    const int ratio = PixelRatio(image);
+    if (!image.valid(x * ratio, y * ratio)) return outside;
+    return reinterpret_cast<const QRgb*>(image.constScanLine(y * ratio))[x * ratio];
+}
+
+namespace {
+
+void FillDevicePixels(QImage& target, QRect rect, QRgb pixel) {
+    const int ratio = PixelRatio(target);
+    const QRect clipped = Scaled(rect, ratio).intersected(target.rect());
+    if (clipped.isEmpty() || !IsPixelFormat(target)) return;
+    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
+        std::fill(line + clipped.left(), line + clipped.right() + 1, pixel);
+    }
+}
+
+}  // namespace
+
+void SetPixel(QImage& target, QPoint at, QRgb pixel) {
+    FillDevicePixels(target, QRect(at, QSize(1, 1)), pixel);
 }
 
 void FillRect(QImage& target, QRect rect, QRgb colour) {
-    const QRect clipped = rect.intersected(target.rect());
-    if (clipped.isEmpty()) return;
-    for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
-        auto* line = reinterpret_cast<QRgb*>(target.scanLine(y));
-        std::fill(line + clipped.left(), line + clipped.right() + 1, colour | 0xff000000u);
-    }
+    FillDevicePixels(target, rect, colour | 0xff000000u);
 }
 
 }  // namespace vis::paint

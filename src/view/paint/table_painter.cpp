@@ -44,6 +44,13 @@ TablePainter::TablePainter(GameContext& ctx, const ResourceLibrary& library)
     picture_.Resize(QSize(plain.width, plain.height));
 }
 
+void TablePainter::SetPixelRatio(int ratio) {
+    if (ratio == pixelRatio_) return;
+    pixelRatio_ = ratio;
+    picture_.Resize(picture_.Size(), ratio);
+    ReloadImages();
+}
+
 void TablePainter::SetWindow(const TableWindow& window, ScreenSize screen) {
     window_ = window;
     screen_ = screen;
@@ -61,8 +68,7 @@ void TablePainter::ReloadImages() {
     if (IsFitCardSize(ctx_.state)) {
         const TableLayout& layout = ctx_.game.layout;
         // As sharp as the table picture the cards are painted into.
-        images_.ReloadDrawn(layout.cardWidth, layout.cardHeight,
-                            picture_.BackBitmap().devicePixelRatio(), faceSet, back);
+        images_.ReloadDrawn(layout.cardWidth, layout.cardHeight, pixelRatio_, faceSet, back);
         return;
     }
     const std::string size =

@@ -38,7 +38,11 @@ public:
     }
     // Both off-screen pictures take the size (screen + 30, taller while
     // the table scrolls).
-    void ResizePictures(QSize size) { picture_.Resize(size); }
+    void ResizePictures(QSize size) { picture_.Resize(size, pixelRatio_); }
+    // Device pixels to each table pixel of the pictures (1-3): the pictures
+    // are made again at that ratio, black, and the cards drawn to match.
+    void SetPixelRatio(int ratio);
+    int PixelRatio() const { return pixelRatio_; }
 
     TablePicture& Picture() { return picture_; }
     const TablePicture& Picture() const { return picture_; }
@@ -81,6 +85,7 @@ private:
     const ResourceLibrary& library_;
     CardImages images_;
     TablePicture picture_;
+    int pixelRatio_ = 1;
     std::array<StockBlock, kMazzoPileCount> stockBlocks_{};
     DisplayFacts display_;
     TableWindow window_;

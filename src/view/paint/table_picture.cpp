@@ -19,13 +19,21 @@ TablePicture::TablePicture() {
     Resize(QSize(1, 1));
 }
 
-void TablePicture::Resize(QSize size) {
+void TablePicture::Resize(QSize size, int pixelRatio) {
     const QSize bounded(std::max(1, size.width()), std::max(1, size.height()));
-    if (back_.size() == bounded) return;
-    back_ = QImage(bounded, QImage::Format_RGB32);
-    background_ = QImage(bounded, QImage::Format_RGB32);
+    if (Size() == bounded && PixelRatio() == pixelRatio) return;
+    back_ = paint::MakePicture(bounded, pixelRatio, QImage::Format_RGB32);
+    background_ = paint::MakePicture(bounded, pixelRatio, QImage::Format_RGB32);
     back_.fill(Qt::black);
     background_.fill(Qt::black);
+}
+
+QSize TablePicture::Size() const {
+    return paint::TableSize(back_);
+}
+
+int TablePicture::PixelRatio() const {
+    return paint::PixelRatio(back_);
 }
 
 void TablePicture::Changed(const QRect& tableRect) const {
@@ -52,28 +60,29 @@ void TablePicture::SetFloating(const QImage& picture, QPoint tableAt) {
 }
 
 QRect TablePicture::FloatingRect() const {
-    return floating_.isNull() ? QRect() : QRect(floatingAt_, floating_.size());
+    return floating_.isNull() ? QRect() : QRect(floatingAt_, paint::TableSize(floating_));
 }
 
 QImage TablePicture::WindowImage(const QRect& windowRect, int scrollOffset) const {
-    QImage image(windowRect.size(), QImage::Format_RGB32);
+    const int ratio = PixelRatio();
+    QImage image = paint::MakePicture(windowRect.size(), ratio, QImage::Format_RGB32);
     image.fill(Qt::black);
     const QRect tableRect = windowRect.translated(0, scrollOffset);
     paint::Blit(image, QPoint(0, 0), back_, tableRect);
     for (const QRect& card : inverted_) {
         const QRect overlap = card.intersected(tableRect);
         if (overlap.isEmpty()) continue;
-        for (int y = overlap.top(); y <= overlap.bottom(); ++y) {
-            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y - tableRect.top()));
-            for (int x = overlap.left(); x <= overlap.right(); ++x) {
-                QRgb& pixel = line[x - tableRect.left()];
-                pixel = (~pixel & 0x00ffffffu) | 0xff000000u;
-            }
+        const QRect pixels((overlap.topLeft() - tableRect.topLeft()) * ratio,
+                           overlap.size() * ratio);
+        for (int y = pixels.top(); y <= pixels.bottom(); ++y) {
+            auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+            for (int x = pixels.left(); x <= pixels.right(); ++x)
+                line[x] = (~line[x] & 0x00ffffffu) | 0xff000000u;
         }
         for (const QPoint& corner : CornerPixels(card)) {
             if (!tableRect.contains(corner)) continue;
-            image.setPixel(corner - tableRect.topLeft(),
-                           paint::PixelOr(background_, corner.x(), corner.y(), 0xff000000u));
+            paint::SetPixel(image, corner - tableRect.topLeft(),
+                            paint::PixelOr(background_, corner.x(), corner.y(), 0xff000000u));
         }
     }
     if (FloatingRect().intersects(tableRect))
@@ -82,11 +91,17 @@ QImage TablePicture::WindowImage(const QRect& windowRect, int scrollOffset) cons
 }
 
 void TablePicture::PaintWindow(QPainter& painter, const QRect& windowRect, int scrollOffset) const {
-    if (inverted_.empty() && !FloatingRect().intersects(windowRect.translated(0, scrollOffset))) {
-        painter.drawImage(windowRect.topLeft(), back_, windowRect.translated(0, scrollOffset));
+    // A screen whose ratio lies between the pictures' whole ratios shows
+    // them scaled down, smoothly.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    const QRect tableRect = windowRect.translated(0, scrollOffset);
+    if (inverted_.empty() && !FloatingRect().intersects(tableRect)) {
+        const int ratio = PixelRatio();
+        painter.drawImage(QRectF(windowRect), back_,
+                          QRectF(tableRect.topLeft() * ratio, tableRect.size() * ratio));
         return;
     }
-    painter.drawImage(windowRect.topLeft(), WindowImage(windowRect, scrollOffset));
+    painter.drawImage(QRectF(windowRect), WindowImage(windowRect, scrollOffset));
 }
 
 std::vector<QPoint> CornerPixels(const QRect& card) {

@@ -20,9 +20,11 @@ class TablePicture {
 public:
     TablePicture();
 
-    // Both pictures get the size; their content is undefined until painted.
-    void Resize(QSize size);
-    QSize Size() const { return back_.size(); }
+    // Both pictures get the size (table pixels) and `pixelRatio` device
+    // pixels to each; their content is undefined until painted.
+    void Resize(QSize size, int pixelRatio = 1);
+    QSize Size() const;
+    int PixelRatio() const;
 
     QImage& BackBitmap() { return back_; }
     const QImage& BackBitmap() const { return back_; }
@@ -35,7 +37,7 @@ public:
         listener_ = std::move(listener);
     }
     void Changed(const QRect& tableRect) const;
-    void ChangedAll() const { Changed(back_.rect()); }
+    void ChangedAll() const { Changed(QRect(QPoint(0, 0), Size())); }
 
     // Rectangles shown inverted on the window only (selected cards), in
     // table coordinates.
@@ -59,7 +61,8 @@ public:
     // the band of `BackBitmap`, then the inverted rectangles with their
     // rounded corners showing the background, then the floating picture.
     void PaintWindow(QPainter& painter, const QRect& windowRect, int scrollOffset) const;
-    // The window's picture of a rectangle, as PaintWindow draws it.
+    // The window's picture of a rectangle, as PaintWindow draws it, at the
+    // pictures' pixel ratio.
     QImage WindowImage(const QRect& windowRect, int scrollOffset) const;
 
 private:
