@@ -868,7 +868,7 @@
     </message>
     <message>
         <source>no cards</source>
-        <translation>nessuna carta</translation>
+        <translation>zero carte</translation>
     </message>
     <message>
         <source>one card</source>

@@ -11,14 +11,14 @@
 namespace vis {
 
 // Empty for a game that is no gap game.
-std::string GapPlayText(const RulesPhrases& tr, const std::function<int(int)>& rule);
+std::string GapPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 // What a joker does on the foundations; empty for a game without jokers
 // there.
-std::string JokerPlayText(const RulesPhrases& tr, const std::function<int(int)>& rule);
+std::string JokerPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 // What a press on the empty stock of a gap game does; empty for any other
 // redeal.
-std::string GapRedealText(const RulesPhrases& tr, const std::function<int(int)>& rule);
+std::string GapRedealText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis

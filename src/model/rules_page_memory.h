@@ -15,6 +15,6 @@ namespace vis {
 bool IsMemoryGameRules(const std::function<int(int)>& rule);
 
 // Empty for a game of any other kind.
-std::string MemoryPlayText(const RulesPhrases& tr, const std::function<int(int)>& rule);
+std::string MemoryPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis

@@ -12,8 +12,8 @@ namespace vis {
 
 // `rules` holds the game's values indexed by rule number (missing entries
 // read 0). The section is HTML: a heading and one paragraph, its phrases
-// passed through `tr`.
+// passed through `say`.
 std::string ScoringSectionHtml(const std::vector<int>& rules,
-                               const RulesPhrases& tr = RulesPhrases());
+                               const RulesPhrases& say = RulesPhrases());
 
 }  // namespace vis

@@ -16,6 +16,6 @@ namespace vis {
 bool PlayedBySelecting(const std::function<int(int)>& rule);
 
 // Empty for a game of any other kind.
-std::string SelectionPlayText(const RulesPhrases& tr, const std::function<int(int)>& rule);
+std::string SelectionPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis
