@@ -61,7 +61,8 @@ int RunRules(CliSession& session, const Arguments& args) {
         std::cerr << "unknown game: " << args[0] << '\n';
         return 1;
     }
-    std::cout << RulesPageHtml(session.ctx, *game);
+    // The written part too; its translation needs the program.
+    std::cout << RulesPageHtml(session.ctx, *game, {"en", {}});
     return 0;
 }
 
