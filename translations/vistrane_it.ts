@@ -537,6 +537,1045 @@
     </message>
 </context>
 <context>
+    <name>RulesPage</name>
+    <message>
+        <source>starting from the Ace</source>
+        <translation>a partire dall&apos;Asso</translation>
+    </message>
+    <message>
+        <source>starting from the 2</source>
+        <translation>a partire dal 2</translation>
+    </message>
+    <message>
+        <source>starting from the 3</source>
+        <translation>a partire dal 3</translation>
+    </message>
+    <message>
+        <source>starting from the 4</source>
+        <translation>a partire dal 4</translation>
+    </message>
+    <message>
+        <source>starting from the 5</source>
+        <translation>a partire dal 5</translation>
+    </message>
+    <message>
+        <source>starting from the 6</source>
+        <translation>a partire dal 6</translation>
+    </message>
+    <message>
+        <source>starting from the 7</source>
+        <translation>a partire dal 7</translation>
+    </message>
+    <message>
+        <source>starting from the 8</source>
+        <translation>a partire dall&apos;8</translation>
+    </message>
+    <message>
+        <source>starting from the 9</source>
+        <translation>a partire dal 9</translation>
+    </message>
+    <message>
+        <source>starting from the 10</source>
+        <translation>a partire dal 10</translation>
+    </message>
+    <message>
+        <source>starting from the Jack</source>
+        <translation>a partire dal Fante</translation>
+    </message>
+    <message>
+        <source>starting from the Queen</source>
+        <translation>a partire dalla Donna</translation>
+    </message>
+    <message>
+        <source>starting from the King</source>
+        <translation>a partire dal Re</translation>
+    </message>
+    <message>
+        <source>an Ace only</source>
+        <translation>un Asso soltanto</translation>
+    </message>
+    <message>
+        <source>a 2 only</source>
+        <translation>un 2 soltanto</translation>
+    </message>
+    <message>
+        <source>a 3 only</source>
+        <translation>un 3 soltanto</translation>
+    </message>
+    <message>
+        <source>a 4 only</source>
+        <translation>un 4 soltanto</translation>
+    </message>
+    <message>
+        <source>a 5 only</source>
+        <translation>un 5 soltanto</translation>
+    </message>
+    <message>
+        <source>a 6 only</source>
+        <translation>un 6 soltanto</translation>
+    </message>
+    <message>
+        <source>a 7 only</source>
+        <translation>un 7 soltanto</translation>
+    </message>
+    <message>
+        <source>an 8 only</source>
+        <translation>un 8 soltanto</translation>
+    </message>
+    <message>
+        <source>a 9 only</source>
+        <translation>un 9 soltanto</translation>
+    </message>
+    <message>
+        <source>a 10 only</source>
+        <translation>un 10 soltanto</translation>
+    </message>
+    <message>
+        <source>a Jack only</source>
+        <translation>un Fante soltanto</translation>
+    </message>
+    <message>
+        <source>a Queen only</source>
+        <translation>una Donna soltanto</translation>
+    </message>
+    <message>
+        <source>a King only</source>
+        <translation>un Re soltanto</translation>
+    </message>
+    <message>
+        <source>, but nothing on an Ace</source>
+        <translation>, ma niente su un Asso</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 2</source>
+        <translation>, ma niente su un 2</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 3</source>
+        <translation>, ma niente su un 3</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 4</source>
+        <translation>, ma niente su un 4</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 5</source>
+        <translation>, ma niente su un 5</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 6</source>
+        <translation>, ma niente su un 6</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 7</source>
+        <translation>, ma niente su un 7</translation>
+    </message>
+    <message>
+        <source>, but nothing on an 8</source>
+        <translation>, ma niente su un 8</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 9</source>
+        <translation>, ma niente su un 9</translation>
+    </message>
+    <message>
+        <source>, but nothing on a 10</source>
+        <translation>, ma niente su un 10</translation>
+    </message>
+    <message>
+        <source>, but nothing on a Jack</source>
+        <translation>, ma niente su un Fante</translation>
+    </message>
+    <message>
+        <source>, but nothing on a Queen</source>
+        <translation>, ma niente su una Donna</translation>
+    </message>
+    <message>
+        <source>, but nothing on a King</source>
+        <translation>, ma niente su un Re</translation>
+    </message>
+    <message>
+        <source>The tableau pile receives %1</source>
+        <translation>La colonna riceve %1</translation>
+    </message>
+    <message>
+        <source>Each of the %1 tableau piles receives %2</source>
+        <translation>Ognuna delle %1 colonne riceve %2</translation>
+    </message>
+    <message>
+        <source>Tableau pile %1 receives %2</source>
+        <translation>La colonna %1 riceve %2</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 and %2 each receive %3</source>
+        <translation>Le colonne %1 e %2 ricevono ciascuna %3</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 to %2 each receive %3</source>
+        <translation>Le colonne da %1 a %2 ricevono ciascuna %3</translation>
+    </message>
+    <message>
+        <source>The reserve receives %1</source>
+        <translation>La riserva riceve %1</translation>
+    </message>
+    <message>
+        <source>Each of the %1 reserves receives %2</source>
+        <translation>Ognuna delle %1 riserve riceve %2</translation>
+    </message>
+    <message>
+        <source>Reserve %1 receives %2</source>
+        <translation>La riserva %1 riceve %2</translation>
+    </message>
+    <message>
+        <source>Reserves %1 and %2 each receive %3</source>
+        <translation>Le riserve %1 e %2 ricevono ciascuna %3</translation>
+    </message>
+    <message>
+        <source>Reserves %1 to %2 each receive %3</source>
+        <translation>Le riserve da %1 a %2 ricevono ciascuna %3</translation>
+    </message>
+    <message>
+        <source>On the tableau pile, %1</source>
+        <translation>Sulla colonna, %1</translation>
+    </message>
+    <message>
+        <source>On all %1 tableau piles, %2</source>
+        <translation>Su tutte e %1 le colonne, %2</translation>
+    </message>
+    <message>
+        <source>On tableau pile %1, %2</source>
+        <translation>Sulla colonna %1, %2</translation>
+    </message>
+    <message>
+        <source>On tableau piles %1 and %2, %3</source>
+        <translation>Sulle colonne %1 e %2, %3</translation>
+    </message>
+    <message>
+        <source>On tableau piles %1 to %2, %3</source>
+        <translation>Sulle colonne da %1 a %2, %3</translation>
+    </message>
+    <message>
+        <source>On the foundation, %1</source>
+        <translation>Sulla fondazione, %1</translation>
+    </message>
+    <message>
+        <source>On all %1 foundations, %2</source>
+        <translation>Su tutte e %1 le fondazioni, %2</translation>
+    </message>
+    <message>
+        <source>On foundation %1, %2</source>
+        <translation>Sulla fondazione %1, %2</translation>
+    </message>
+    <message>
+        <source>On foundations %1 and %2, %3</source>
+        <translation>Sulle fondazioni %1 e %2, %3</translation>
+    </message>
+    <message>
+        <source>On foundations %1 to %2, %3</source>
+        <translation>Sulle fondazioni da %1 a %2, %3</translation>
+    </message>
+    <message>
+        <source>The tableau pile, when empty, can be filled with %1</source>
+        <translation>La colonna, quando è vuota, si può riempire con %1</translation>
+    </message>
+    <message>
+        <source>An empty tableau pile can be filled with %2</source>
+        <translation>Una colonna vuota si può riempire con %2</translation>
+    </message>
+    <message>
+        <source>Tableau pile %1, when empty, can be filled with %2</source>
+        <translation>La colonna %1, quando è vuota, si può riempire con %2</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 and %2, when empty, can be filled with %3</source>
+        <translation>Le colonne %1 e %2, quando sono vuote, si possono riempire con %3</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 to %2, when empty, can be filled with %3</source>
+        <translation>Le colonne da %1 a %2, quando sono vuote, si possono riempire con %3</translation>
+    </message>
+    <message>
+        <source>The tableau pile, once empty, stays empty</source>
+        <translation>La colonna, una volta vuota, resta vuota</translation>
+    </message>
+    <message>
+        <source>An empty tableau pile stays empty</source>
+        <translation>Una colonna vuota resta vuota</translation>
+    </message>
+    <message>
+        <source>Tableau pile %1 stays empty once emptied</source>
+        <translation>La colonna %1, una volta svuotata, resta vuota</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 and %2 stay empty once emptied</source>
+        <translation>Le colonne %1 e %2, una volta svuotate, restano vuote</translation>
+    </message>
+    <message>
+        <source>Tableau piles %1 to %2 stay empty once emptied</source>
+        <translation>Le colonne da %1 a %2, una volta svuotate, restano vuote</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>nessuna</translation>
+    </message>
+    <message>
+        <source>one</source>
+        <translation>una</translation>
+    </message>
+    <message>
+        <source>two</source>
+        <translation>due</translation>
+    </message>
+    <message>
+        <source>three</source>
+        <translation>tre</translation>
+    </message>
+    <message>
+        <source>four</source>
+        <translation>quattro</translation>
+    </message>
+    <message>
+        <source>five</source>
+        <translation>cinque</translation>
+    </message>
+    <message>
+        <source>six</source>
+        <translation>sei</translation>
+    </message>
+    <message>
+        <source>seven</source>
+        <translation>sette</translation>
+    </message>
+    <message>
+        <source>eight</source>
+        <translation>otto</translation>
+    </message>
+    <message>
+        <source>nine</source>
+        <translation>nove</translation>
+    </message>
+    <message>
+        <source>ten</source>
+        <translation>dieci</translation>
+    </message>
+    <message>
+        <source>eleven</source>
+        <translation>undici</translation>
+    </message>
+    <message>
+        <source>twelve</source>
+        <translation>dodici</translation>
+    </message>
+    <message>
+        <source>no cards</source>
+        <translation>zero carte</translation>
+    </message>
+    <message>
+        <source>one card</source>
+        <translation>una carta</translation>
+    </message>
+    <message>
+        <source>%1 cards</source>
+        <translation>%1 carte</translation>
+    </message>
+    <message>
+        <source>down</source>
+        <translation>in discesa</translation>
+    </message>
+    <message>
+        <source>up</source>
+        <translation>in salita</translation>
+    </message>
+    <message>
+        <source>up or down</source>
+        <translation>in salita o in discesa</translation>
+    </message>
+    <message>
+        <source>build %1 in suit</source>
+        <translation>si costruisce %1 per seme</translation>
+    </message>
+    <message>
+        <source>build %1 in the same colour</source>
+        <translation>si costruisce %1 nello stesso colore</translation>
+    </message>
+    <message>
+        <source>build %1 regardless of suit</source>
+        <translation>si costruisce %1 senza badare al seme</translation>
+    </message>
+    <message>
+        <source>build %1 in alternate colours</source>
+        <translation>si costruisce %1 a colori alterni</translation>
+    </message>
+    <message>
+        <source>no card can be placed</source>
+        <translation>non si può mettere nessuna carta</translation>
+    </message>
+    <message>
+        <source>no card can be placed on another; an empty pile is filled as said below</source>
+        <translation>nessuna carta si può mettere su un&apos;altra; una colonna vuota si riempie come detto più sotto</translation>
+    </message>
+    <message>
+        <source>any card can be placed</source>
+        <translation>si può mettere qualsiasi carta</translation>
+    </message>
+    <message>
+        <source>build %1 in any other suit</source>
+        <translation>si costruisce %1 in un seme diverso</translation>
+    </message>
+    <message>
+        <source>build down in suit</source>
+        <translation>si costruisce in discesa per seme</translation>
+    </message>
+    <message>
+        <source>build up in suit</source>
+        <translation>si costruisce in salita per seme</translation>
+    </message>
+    <message>
+        <source>build down regardless of suit</source>
+        <translation>si costruisce in discesa senza badare al seme</translation>
+    </message>
+    <message>
+        <source>build up by twos regardless of suit, going on from the King to the low cards</source>
+        <translation>si costruisce in salita di due in due senza badare al seme, proseguendo dal Re alle carte basse</translation>
+    </message>
+    <message>
+        <source>build up by threes regardless of suit, going on from the King to the low cards</source>
+        <translation>si costruisce in salita di tre in tre senza badare al seme, proseguendo dal Re alle carte basse</translation>
+    </message>
+    <message>
+        <source>build up by fours regardless of suit, going on from the King to the low cards</source>
+        <translation>si costruisce in salita di quattro in quattro senza badare al seme, proseguendo dal Re alle carte basse</translation>
+    </message>
+    <message>
+        <source>any card can be placed, but never one from another tableau pile</source>
+        <translation>si può mettere qualsiasi carta, ma mai una che viene da un&apos;altra colonna</translation>
+    </message>
+    <message>
+        <source>cards are placed by the game&apos;s special rule</source>
+        <translation>le carte si mettono secondo la regola speciale del gioco</translation>
+    </message>
+    <message>
+        <source>starting from any card</source>
+        <translation>a partire da qualsiasi carta</translation>
+    </message>
+    <message>
+        <source>starting from a card decided by the deal</source>
+        <translation>a partire da una carta decisa dalla distribuzione</translation>
+    </message>
+    <message>
+        <source>any card or sequence</source>
+        <translation>qualsiasi carta o sequenza</translation>
+    </message>
+    <message>
+        <source>any card</source>
+        <translation>qualsiasi carta</translation>
+    </message>
+    <message>
+        <source>a card one rank below the foundations&apos; first card (a King when they start from the Ace)</source>
+        <translation>una carta di un valore inferiore alla prima carta delle fondazioni (un Re quando queste partono dall&apos;Asso)</translation>
+    </message>
+    <message>
+        <source>cards as the game&apos;s special rule says</source>
+        <translation>carte secondo la regola speciale del gioco</translation>
+    </message>
+    <message>
+        <source>one deck of 52 cards</source>
+        <translation>un mazzo da 52 carte</translation>
+    </message>
+    <message>
+        <source>two decks of 52 cards (104 cards)</source>
+        <translation>due mazzi da 52 carte (104 carte)</translation>
+    </message>
+    <message>
+        <source>%1 and one joker</source>
+        <translation>%1 e un jolly</translation>
+    </message>
+    <message>
+        <source>%1 and %2 jokers</source>
+        <translation>%1 e %2 jolly</translation>
+    </message>
+    <message>
+        <source>one chosen card, face up</source>
+        <translation>una carta scelta, scoperta</translation>
+    </message>
+    <message>
+        <source>%1, some face up and some face down</source>
+        <translation>%1, alcune scoperte e alcune coperte</translation>
+    </message>
+    <message>
+        <source>%1, face up</source>
+        <translation>%1, scoperta</translation>
+    </message>
+    <message>
+        <source>%1, all face up</source>
+        <translation>%1, tutte scoperte</translation>
+    </message>
+    <message>
+        <source>%1, face down</source>
+        <translation>%1, coperta</translation>
+    </message>
+    <message>
+        <source>%1, all face down</source>
+        <translation>%1, tutte coperte</translation>
+    </message>
+    <message>
+        <source>%1, the top one face up</source>
+        <translation>%1, quella in cima scoperta</translation>
+    </message>
+    <message>
+        <source>%1, the top %2 face up</source>
+        <translation>%1, le %2 in cima scoperte</translation>
+    </message>
+    <message>
+        <source>The Aces are taken out and put on the foundations.</source>
+        <translation>Gli Assi vengono tolti dal mazzo e messi sulle fondazioni.</translation>
+    </message>
+    <message>
+        <source>The Aces are taken out and put on the foundations; after the deal every card that can follow them there is played.</source>
+        <translation>Gli Assi vengono tolti dal mazzo e messi sulle fondazioni; dopo la distribuzione vi si gioca ogni carta che può seguirli.</translation>
+    </message>
+    <message>
+        <source>Some foundations receive their first card at the deal.</source>
+        <translation>Alcune fondazioni ricevono la loro prima carta con la distribuzione.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt face up in one line: the first King starts tableau pile 1 and every further King starts the next pile. Cards that can go to the foundations at once are played there.</source>
+        <translation>Le carte vengono distribuite scoperte in un&apos;unica fila: il primo Re apre la colonna 1 e ogni Re successivo apre la colonna seguente. Le carte che possono andare subito sulle fondazioni vi vengono giocate.</translation>
+    </message>
+    <message>
+        <source>The cards are dealt face up in one line: the first Queen starts tableau pile 1 and every further Queen starts the next pile. Cards that can go to the foundations at once are played there.</source>
+        <translation>Le carte vengono distribuite scoperte in un&apos;unica fila: la prima Donna apre la colonna 1 e ogni Donna successiva apre la colonna seguente. Le carte che possono andare subito sulle fondazioni vi vengono giocate.</translation>
+    </message>
+    <message>
+        <source>There is one free cell, each holding one card at a time</source>
+        <translation>C&apos;è una cella libera, che tiene una carta alla volta</translation>
+    </message>
+    <message>
+        <source>There are %1 free cells, each holding one card at a time</source>
+        <translation>Ci sono %1 celle libere, ognuna delle quali tiene una carta alla volta</translation>
+    </message>
+    <message>
+        <source>; one of them start with a card</source>
+        <translation>; una di esse inizia con una carta</translation>
+    </message>
+    <message>
+        <source>; %1 of them start with a card</source>
+        <translation>; %1 di esse iniziano con una carta</translation>
+    </message>
+    <message>
+        <source>The deal</source>
+        <translation>La distribuzione</translation>
+    </message>
+    <message>
+        <source>The game is played with %1.</source>
+        <translation>Si gioca con %1.</translation>
+    </message>
+    <message>
+        <source>The remaining %1 cards form the stock.</source>
+        <translation>Le %1 carte rimanenti formano il tallone.</translation>
+    </message>
+    <message>
+        <source>Foundations</source>
+        <translation>Fondazioni</translation>
+    </message>
+    <message>
+        <source>only a complete sequence from King down to Ace is put</source>
+        <translation>si mette soltanto una sequenza completa dal Re all&apos;Asso</translation>
+    </message>
+    <message>
+        <source>a top card other than an Ace is discarded when a higher card of its suit, or the Ace of its suit, tops another tableau pile</source>
+        <translation>una carta in cima diversa da un Asso viene eliminata quando una carta più alta del suo seme, o l&apos;Asso del suo seme, sta in cima a un&apos;altra colonna</translation>
+    </message>
+    <message>
+        <source>, an Ace following a King</source>
+        <translation>, con un Asso dopo un Re</translation>
+    </message>
+    <message>
+        <source>, a King following an Ace</source>
+        <translation>, con un Re dopo un Asso</translation>
+    </message>
+    <message>
+        <source>The game is won when the score reaches %1.</source>
+        <translation>La partita è vinta quando il punteggio arriva a %1.</translation>
+    </message>
+    <message>
+        <source>The game is won when every card has reached the foundations.</source>
+        <translation>La partita è vinta quando tutte le carte sono arrivate sulle fondazioni.</translation>
+    </message>
+    <message>
+        <source>Only one card is moved at a time.</source>
+        <translation>Si sposta una sola carta alla volta.</translation>
+    </message>
+    <message>
+        <source>At most %1 cards are moved at a time.</source>
+        <translation>Si spostano al massimo %1 carte alla volta.</translation>
+    </message>
+    <message>
+        <source>a sequence built by the pile&apos;s rule</source>
+        <translation>una sequenza costruita secondo la regola della colonna</translation>
+    </message>
+    <message>
+        <source>a sequence in one suit</source>
+        <translation>una sequenza in un solo seme</translation>
+    </message>
+    <message>
+        <source>any group of face-up cards</source>
+        <translation>qualsiasi gruppo di carte scoperte</translation>
+    </message>
+    <message>
+        <source>%1 can be moved as a unit.</source>
+        <translation>Si può spostare in blocco %1.</translation>
+    </message>
+    <message>
+        <source>%1 can be moved as a unit when it has at most one card more than there are free cells and empty tableau piles together; into an empty pile, no more cards than there are free cells and empty tableau piles.</source>
+        <translation>Si può spostare in blocco %1 quando ha al massimo una carta in più del numero di celle libere e colonne vuote messe insieme; in una colonna vuota, non più carte del numero di celle libere e colonne vuote.</translation>
+    </message>
+    <message>
+        <source>%1 can be moved as a unit when it has at most one card more than there are free cells; while a tableau pile is empty, no more cards than there are free cells and empty tableau piles together.</source>
+        <translation>Si può spostare in blocco %1 quando ha al massimo una carta in più del numero di celle libere; mentre una colonna è vuota, non più carte del numero di celle libere e colonne vuote messe insieme.</translation>
+    </message>
+    <message>
+        <source>One card can be moved, or %1 with a King at its base.</source>
+        <translation>Si può spostare una carta, oppure %1 con un Re alla base.</translation>
+    </message>
+    <message>
+        <source>One card can be moved, or a whole pile.</source>
+        <translation>Si può spostare una carta, oppure un&apos;intera colonna.</translation>
+    </message>
+    <message>
+        <source>%1 can be moved as a unit, as long as it has no more cards than there are empty tableau piles (at least one).</source>
+        <translation>Si può spostare in blocco %1, purché non abbia più carte del numero di colonne vuote (almeno una).</translation>
+    </message>
+    <message>
+        <source>, a King on an Ace</source>
+        <translation>, un Re su un Asso</translation>
+    </message>
+    <message>
+        <source>, an Ace on a King</source>
+        <translation>, un Asso su un Re</translation>
+    </message>
+    <message>
+        <source>, nothing on an Ace</source>
+        <translation>, niente su un Asso</translation>
+    </message>
+    <message>
+        <source>, nothing on a King</source>
+        <translation>, niente su un Re</translation>
+    </message>
+    <message>
+        <source>, but nothing on a card of the foundations&apos; base rank</source>
+        <translation>, ma niente su una carta del valore di partenza delle fondazioni</translation>
+    </message>
+    <message>
+        <source>Building on the tableau</source>
+        <translation>Costruire sulle colonne</translation>
+    </message>
+    <message>
+        <source>Empty piles</source>
+        <translation>Colonne vuote</translation>
+    </message>
+    <message>
+        <source>While the reserve holds cards, its top card fills an empty tableau pile at once.</source>
+        <translation>Finché la riserva ha carte, la sua carta in cima riempie subito una colonna vuota.</translation>
+    </message>
+    <message>
+        <source>Empty tableau piles are filled at once by the game&apos;s own rule.</source>
+        <translation>Le colonne vuote vengono riempite subito secondo la regola propria del gioco.</translation>
+    </message>
+    <message>
+        <source>A press on the empty stock gathers the cards by the game&apos;s own rule for a new pass.</source>
+        <translation>Un clic sul tallone vuoto raccoglie le carte secondo la regola propria del gioco per un nuovo giro.</translation>
+    </message>
+    <message>
+        <source>A press on the empty stock gathers the cards of the tableau piles, mixes them and deals them out again, %1 to a pile.</source>
+        <translation>Un clic sul tallone vuoto raccoglie le carte delle colonne, le mescola e le distribuisce di nuovo, %1 per colonna.</translation>
+    </message>
+    <message>
+        <source>A press on the empty stock gathers the cards of the tableau piles, mixes them and deals them out again.</source>
+        <translation>Un clic sul tallone vuoto raccoglie le carte delle colonne, le mescola e le distribuisce di nuovo.</translation>
+    </message>
+    <message>
+        <source>One redeal is allowed (two passes through the stock).</source>
+        <translation>È consentita una ridistribuzione (due giri del tallone).</translation>
+    </message>
+    <message>
+        <source>One redeal is allowed (two passes).</source>
+        <translation>È consentita una ridistribuzione (due giri).</translation>
+    </message>
+    <message>
+        <source>%1 redeals are allowed (%2 passes through the stock).</source>
+        <translation>Sono consentite %1 ridistribuzioni (%2 giri del tallone).</translation>
+    </message>
+    <message>
+        <source>%1 redeals are allowed (%2 passes).</source>
+        <translation>Sono consentite %1 ridistribuzioni (%2 giri).</translation>
+    </message>
+    <message>
+        <source>Stock and redeals</source>
+        <translation>Tallone e ridistribuzioni</translation>
+    </message>
+    <message>
+        <source>Each press on the stock deals one card to the tableau, and only when no tableau pile is empty.</source>
+        <translation>Ogni clic sul tallone distribuisce una carta sulle colonne, e solo quando nessuna colonna è vuota.</translation>
+    </message>
+    <message>
+        <source>Each press on the stock deals one card to the tableau.</source>
+        <translation>Ogni clic sul tallone distribuisce una carta sulle colonne.</translation>
+    </message>
+    <message>
+        <source>Each press on the stock deals one card onto each of %1 tableau piles: %1 cards per stock press, and only when no tableau pile is empty.</source>
+        <translation>Ogni clic sul tallone distribuisce una carta su ognuna di %1 colonne: %1 carte per clic, e solo quando nessuna colonna è vuota.</translation>
+    </message>
+    <message>
+        <source>Each press on the stock deals one card onto each of %1 tableau piles: %1 cards per stock press.</source>
+        <translation>Ogni clic sul tallone distribuisce una carta su ognuna di %1 colonne: %1 carte per clic.</translation>
+    </message>
+    <message>
+        <source>Each press on the stock turns %1 onto the waste; the top card of the waste can be played.</source>
+        <translation>Ogni clic sul tallone gira %1 sugli scarti; la carta in cima agli scarti si può giocare.</translation>
+    </message>
+    <message>
+        <source>There is no redeal: the stock is gone through only once.</source>
+        <translation>Non c&apos;è ridistribuzione: il tallone si scorre una volta sola.</translation>
+    </message>
+    <message>
+        <source>There is no redeal.</source>
+        <translation>Non c&apos;è ridistribuzione.</translation>
+    </message>
+    <message>
+        <source>You may redeal as often as you like.</source>
+        <translation>Puoi ridistribuire tutte le volte che vuoi.</translation>
+    </message>
+    <message>
+        <source>A face-up tableau card one rank above or below the top card of the discard pile can be played onto it; a King and an Ace also follow each other.</source>
+        <translation>Una carta scoperta delle colonne di un valore sopra o sotto la carta in cima alla pila delle carte eliminate si può giocare su di essa; anche un Re e un Asso si seguono.</translation>
+    </message>
+    <message>
+        <source>A face-up tableau card one rank above or below the top card of the discard pile can be played onto it.</source>
+        <translation>Una carta scoperta delle colonne di un valore sopra o sotto la carta in cima alla pila delle carte eliminate si può giocare su di essa.</translation>
+    </message>
+    <message>
+        <source>Each press on the stock turns one card onto the discard pile. The game is won when every card is on the discard pile.</source>
+        <translation>Ogni clic sul tallone gira una carta sulla pila delle carte eliminate. La partita è vinta quando tutte le carte sono sulla pila delle carte eliminate.</translation>
+    </message>
+    <message>
+        <source>A label above each foundation names the rank it takes next, counting on by its own step.</source>
+        <translation>Un&apos;etichetta sopra ogni fondazione indica il valore che essa accetta dopo, contando con il proprio passo.</translation>
+    </message>
+    <message>
+        <source>A tableau card may go to a foundation only while the waste is empty, or just after every twentieth card built on the tableau; the counter under the waste shows how near the next opening is. Cards from the waste go home at any time.</source>
+        <translation>Una carta delle colonne può andare su una fondazione solo mentre gli scarti sono vuoti, o subito dopo ogni ventesima carta costruita sulle colonne; il contatore sotto gli scarti mostra quanto manca alla prossima apertura. Le carte degli scarti vanno sulle fondazioni in qualsiasi momento.</translation>
+    </message>
+    <message>
+        <source>The thirteen piles stand for the ranks, the Kings&apos; pile last. The turned card goes under the pile of its rank, whose top card is turned next. The game is lost when the fourth King turns up while other cards are still out of place.</source>
+        <translation>Le tredici pile rappresentano i valori, quella dei Re per ultima. La carta girata va sotto la pila del suo valore, la cui carta in cima si gira dopo. La partita è persa quando il quarto Re si scopre mentre altre carte non sono ancora al loro posto.</translation>
+    </message>
+    <message>
+        <source>This game also has rules of play of its own that go beyond what is said here.</source>
+        <translation>Questo gioco ha anche regole proprie che vanno oltre quanto detto qui.</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Gioco</translation>
+    </message>
+    <message>
+        <source>%1 rules</source>
+        <translation>Regole di %1</translation>
+    </message>
+    <message>
+        <source>Drag a card into a gap, or right-click it to send it to the first gap, row by row from the left, that takes it; the card leaves a gap where it stood.</source>
+        <translation>Trascina una carta in uno spazio vuoto, oppure fai clic destro su di essa per mandarla al primo spazio, riga per riga da sinistra, che la accetta; la carta lascia uno spazio dove stava.</translation>
+    </message>
+    <message>
+        <source>After the deal the four Aces leave the game, and their places are the first gaps.</source>
+        <translation>Dopo la distribuzione i quattro Assi escono dal gioco e i loro posti sono i primi spazi vuoti.</translation>
+    </message>
+    <message>
+        <source>After the deal the four Kings leave the game, and their places are the first gaps.</source>
+        <translation>Dopo la distribuzione i quattro Re escono dal gioco e i loro posti sono i primi spazi vuoti.</translation>
+    </message>
+    <message>
+        <source>A gap in the first place of a row takes any two; any other gap takes only the card one rank above the card on its left, in the same suit, so a gap after a King stays empty. The game is won when every row reads two to King in one suit, with its gap at the end.</source>
+        <translation>Uno spazio al primo posto di una riga accetta qualsiasi 2; ogni altro spazio accetta solo la carta di un valore sopra quella alla sua sinistra, dello stesso seme, quindi uno spazio dopo un Re resta vuoto. La partita è vinta quando ogni riga va dal 2 al Re in un solo seme, con lo spazio vuoto in fondo.</translation>
+    </message>
+    <message>
+        <source>The rows form one ring: the place before the first of a row is the last of the row above, and the last row runs on into the first. A gap takes the card one rank above the card before it, or one rank below the card after it, in that card&apos;s suit; after a Queen it also takes any Ace. Build each row from an Ace upwards in one suit.</source>
+        <translation>Le righe formano un anello: il posto prima del primo di una riga è l&apos;ultimo della riga sopra, e l&apos;ultima riga prosegue nella prima. Uno spazio accetta la carta di un valore sopra quella che lo precede, o di un valore sotto quella che lo segue, nel seme di quella carta; dopo una Donna accetta anche qualsiasi Asso. Costruisci ogni riga in salita da un Asso in un solo seme.</translation>
+    </message>
+    <message>
+        <source>A joker stands for any card on the foundations. It may go onto any foundation that has been started, or start one itself, standing for the card below the one played on it.</source>
+        <translation>Un jolly vale per qualsiasi carta sulle fondazioni. Può andare su qualsiasi fondazione già iniziata, oppure iniziarne una da sé, valendo per la carta sotto quella giocata su di esso.</translation>
+    </message>
+    <message>
+        <source>A joker stands for any card on the foundations. It may go onto any foundation that has been started.</source>
+        <translation>Un jolly vale per qualsiasi carta sulle fondazioni. Può andare su qualsiasi fondazione già iniziata.</translation>
+    </message>
+    <message>
+        <source>On a foundation it stands for the next card of the suit, and the card after it may follow the joker or the card it stands for. When the real card it stands for is played onto that foundation, the card takes the joker&apos;s place and the joker moves on to the top. The label above the foundation tells what the joker stands for.</source>
+        <translation>Su una fondazione vale per la carta successiva del seme, e la carta dopo può seguire il jolly o la carta che esso rappresenta. Quando la vera carta che rappresenta viene giocata su quella fondazione, la carta prende il posto del jolly e il jolly passa in cima. L&apos;etichetta sopra la fondazione dice per quale carta vale il jolly.</translation>
+    </message>
+    <message>
+        <source>A joker on a foundation may be moved to another foundation.</source>
+        <translation>Un jolly su una fondazione si può spostare su un&apos;altra fondazione.</translation>
+    </message>
+    <message>
+        <source>When no card can move, click the empty stock: every row keeps its run in suit from a two in its first place, the other cards are gathered, mixed and dealt again, and a gap opens right after each row&apos;s run.</source>
+        <translation>Quando nessuna carta può muoversi, fai clic sul tallone vuoto: ogni riga tiene la sua sequenza dello stesso seme che parte da un 2 al primo posto, le altre carte vengono raccolte, mescolate e distribuite di nuovo, e si apre uno spazio subito dopo la sequenza di ogni riga.</translation>
+    </message>
+    <message>
+        <source>Otherwise the cards stay up until your next click, which turns them face down again; that counts as a miss.</source>
+        <translation>Altrimenti le carte restano scoperte fino al tuo clic successivo, che le rigira coperte; questo conta come un errore.</translation>
+    </message>
+    <message>
+        <source>Click a face-down card to turn it up, then a second one. When they are the same card of the two decks (the same rank and the same suit), they leave for the discard pile.</source>
+        <translation>Fai clic su una carta coperta per scoprirla, poi su una seconda. Se sono la stessa carta dei due mazzi (stesso valore e stesso seme), vanno sulla pila delle carte eliminate.</translation>
+    </message>
+    <message>
+        <source>Click a face-down card to turn it up, then a second one. When they are two cards of the same rank, they leave for the discard pile.</source>
+        <translation>Fai clic su una carta coperta per scoprirla, poi su una seconda. Se sono due carte dello stesso valore, vanno sulla pila delle carte eliminate.</translation>
+    </message>
+    <message>
+        <source>Click a face-down card to turn it up. When it is the rank wanted next (an Ace first, then a two, and so on up to the King), it goes onto the reserve. Otherwise it stays up until your next click, which turns it face down again; that counts as a miss.</source>
+        <translation>Fai clic su una carta coperta per scoprirla. Se è il valore che serve adesso (prima un Asso, poi un 2, e così via fino al Re), va sulla riserva. Altrimenti resta scoperta fino al tuo clic successivo, che la rigira coperta; questo conta come un errore.</translation>
+    </message>
+    <message>
+        <source>The cards on the foundations show for ten seconds of play; then they turn face down one by one, and their twins from the second deck appear face up in the rows below the ten empty piles. Drag each twin onto the empty pile under the foundation it belongs to; a card laid there may still be moved to another empty pile. As soon as all ten piles hold a card, the foundation cards turn up again and every twin lying under its own card is a match. The game is won when the score then reaches %1.</source>
+        <translation>Le carte sulle fondazioni restano visibili per dieci secondi di gioco; poi si girano coperte una per una, e le loro gemelle del secondo mazzo compaiono scoperte nelle righe sotto le dieci pile vuote. Trascina ogni gemella sulla pila vuota sotto la fondazione a cui appartiene; una carta messa lì si può ancora spostare su un&apos;altra pila vuota. Appena tutte e dieci le pile hanno una carta, le carte delle fondazioni si scoprono di nuovo e ogni gemella che sta sotto la propria carta è una coppia giusta. La partita è vinta se il punteggio arriva allora a %1.</translation>
+    </message>
+    <message>
+        <source>The game ends as soon as the score reaches the winning score, and is lost when no card is left to turn short of it. Turned cards cannot be taken back.</source>
+        <translation>La partita finisce appena il punteggio raggiunge quello vincente, ed è persa quando non resta nessuna carta da girare prima di arrivarci. Le carte girate non si possono riprendere.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every card on the foundations and every card on the discard pile, the cards the deal puts there included.</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta sulle fondazioni e per ogni carta sulla pila delle carte eliminate, comprese quelle che vi mette la distribuzione.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every card on the foundations, the cards the deal puts there included.</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta sulle fondazioni, comprese quelle che vi mette la distribuzione.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every card on the discard pile, the cards the deal puts there included.</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta sulla pila delle carte eliminate, comprese quelle che vi mette la distribuzione.</translation>
+    </message>
+    <message>
+        <source>The score stays at %1.</source>
+        <translation>Il punteggio resta a %1.</translation>
+    </message>
+    <message>
+        <source>The score starts from 0. Each row and each column of the grid that holds five cards scores as a poker hand: Royal Flush 100 points, Straight Flush 75, Four of a Kind 50, Full House 25, Flush 20, Straight 15, Three of a Kind 10, Two Pair 5, One Pair 2. The score is the sum of these hands.</source>
+        <translation>Il punteggio parte da 0. Ogni riga e ogni colonna della griglia che contiene cinque carte conta come una mano di poker: Scala reale massima 100 punti, Scala colore 75, Poker 50, Full 25, Colore 20, Scala 15, Tris 10, Doppia coppia 5, Coppia 2. Il punteggio è la somma di queste mani.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Every tableau pile with a two at its bottom adds 5 points for the two and 5 for each card above it that continues its suit upwards by one.</source>
+        <translation>Il punteggio parte da %1. Ogni colonna con un 2 alla base aggiunge 5 punti per il 2 e 5 per ogni carta sopra di esso che prosegue il suo seme in salita di uno.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Counting from tableau pile 1, each pile whose bottom card is the heart or the diamond of the pile&apos;s own number (an Ace on pile 1, a two on pile 2 ...) adds 10 points, up to the first pile that has another card there.</source>
+        <translation>Il punteggio parte da %1. Contando dalla colonna 1, ogni colonna la cui carta alla base è il cuori o il quadri del numero della colonna stessa (un Asso sulla colonna 1, un 2 sulla colonna 2 ...) aggiunge 10 punti, fino alla prima colonna che ha lì un&apos;altra carta.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 10 points for every card on the discard pile.</source>
+        <translation>Il punteggio parte da %1 e guadagna 10 punti per ogni carta sulla pila delle carte eliminate.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Every card of the rising sequence at the bottom of the reserve is worth 15 points, and each time the cards are turned back face down costs 1 point.</source>
+        <translation>Il punteggio parte da %1. Ogni carta della sequenza crescente alla base della riserva vale 15 punti, e ogni volta che le carte vengono rigirate coperte costa 1 punto.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Every pair on the discard pile is worth 10 points, and each time the cards are turned back face down costs 2 points.</source>
+        <translation>Il punteggio parte da %1. Ogni coppia sulla pila delle carte eliminate vale 10 punti, e ogni volta che le carte vengono rigirate coperte costa 2 punti.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Every pair on the discard pile is worth 7 points, and each time the cards are turned back face down costs 1 point.</source>
+        <translation>Il punteggio parte da %1. Ogni coppia sulla pila delle carte eliminate vale 7 punti, e ogni volta che le carte vengono rigirate coperte costa 1 punto.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1. Once all ten tableau piles hold a card, each pile whose bottom card is the twin from the other deck of the bottom card of the foundation with its number adds 10 points.</source>
+        <translation>Il punteggio parte da %1. Quando tutte e dieci le colonne hanno una carta, ogni colonna la cui carta alla base è la gemella, dall&apos;altro mazzo, della carta alla base della fondazione con il suo numero aggiunge 10 punti.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every face-up card that lies on the pile of its rank (the Aces on pile 1, the twos on pile 2, and so on up to the Kings).</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta scoperta che sta sulla pila del suo valore (gli Assi sulla pila 1, i 2 sulla pila 2, e così via fino ai Re).</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 20 points for every empty foundation, the first foundation excepted.</source>
+        <translation>Il punteggio parte da %1 e guadagna 20 punti per ogni fondazione vuota, esclusa la prima.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every card whose rank is its pile&apos;s bottom rank plus its place in the pile (the bottom card counts; a King is followed by an Ace).</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta il cui valore è il valore alla base della sua pila più il suo posto nella pila (la carta alla base conta; dopo un Re viene un Asso).</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 225 points for every tableau pile of exactly nine cards that reads 9 down to Ace from its bottom.</source>
+        <translation>Il punteggio parte da %1 e guadagna 225 punti per ogni colonna di esattamente nove carte che va dal 9 all&apos;Asso partendo dalla base.</translation>
+    </message>
+    <message>
+        <source>The score is 150 when the top cards of the tableau piles, up to the first empty pile, add up to 91; otherwise it is %1.</source>
+        <translation>Il punteggio è 150 quando le carte in cima alle colonne, fino alla prima colonna vuota, sommano 91; altrimenti è %1.</translation>
+    </message>
+    <message>
+        <source>The score starts from -32. In each row a run of one suit rising from an Ace scores 10 points for the two on the Ace and 5 for every further card; a gap ends the run.</source>
+        <translation>Il punteggio parte da -32. In ogni riga una sequenza di un solo seme che sale da un Asso vale 10 punti per il 2 sull&apos;Asso e 5 per ogni carta successiva; uno spazio vuoto interrompe la sequenza.</translation>
+    </message>
+    <message>
+        <source>The score starts from %1 and gains 5 points for every card on the discard pile; once every tableau pile is empty it is %2.</source>
+        <translation>Il punteggio parte da %1 e guadagna 5 punti per ogni carta sulla pila delle carte eliminate; quando tutte le colonne sono vuote vale %2.</translation>
+    </message>
+    <message>
+        <source>The game is won when the score reaches %1 point.</source>
+        <translation>La partita è vinta quando il punteggio arriva a %1 punto.</translation>
+    </message>
+    <message>
+        <source>The game is won when the score reaches %1 points.</source>
+        <translation>La partita è vinta quando il punteggio arriva a %1 punti.</translation>
+    </message>
+    <message>
+        <source>Scoring</source>
+        <translation>Punteggio</translation>
+    </message>
+    <message>
+        <source>Click a card to select it, and click it again to let it go; a selected card is shown inverted. As soon as the selected cards make a group that may leave, they go to the discard pile. A card that could never complete a group is refused with a beep.</source>
+        <translation>Fai clic su una carta per selezionarla, e di nuovo per lasciarla; una carta selezionata appare in negativo. Appena le carte selezionate formano un gruppo che può uscire, vanno sulla pila delle carte eliminate. Una carta che non potrebbe mai completare un gruppo viene rifiutata con un segnale acustico.</translation>
+    </message>
+    <message>
+        <source>Two cards from Ace to nine adding up to 10 leave together (an Ace counts one); tens, Jacks, Queens and Kings leave only as four of the same rank.</source>
+        <translation>Due carte dall&apos;Asso al 9 che sommano 10 escono insieme (l&apos;Asso vale uno); i 10, i Fanti, le Donne e i Re escono solo a quattro dello stesso valore.</translation>
+    </message>
+    <message>
+        <source>Any number of cards from Ace to nine adding up to %1 leave together (an Ace counts one); tens, Jacks, Queens and Kings leave only as four of the same rank.</source>
+        <translation>Un numero qualsiasi di carte dall&apos;Asso al 9 che sommano %1 escono insieme (l&apos;Asso vale uno); i 10, i Fanti, le Donne e i Re escono solo a quattro dello stesso valore.</translation>
+    </message>
+    <message>
+        <source>Two top cards adding up to 14 leave together (Jack 11, Queen 12, King 13).</source>
+        <translation>Due carte in cima che sommano 14 escono insieme (Fante 11, Donna 12, Re 13).</translation>
+    </message>
+    <message>
+        <source>Two free cards adding up to 13 leave together (Jack 11, Queen 12), and a King leaves alone. A card of the pyramid is free once both cards of the row below that overlap it have gone; the top cards of the stock and of the waste are free too.</source>
+        <translation>Due carte libere che sommano 13 escono insieme (Fante 11, Donna 12), e un Re esce da solo. Una carta della piramide è libera quando entrambe le carte della fila sotto che la coprono se ne sono andate; anche le carte in cima al tallone e agli scarti sono libere.</translation>
+    </message>
+    <message>
+        <source>Two or more cards lying next to each other in the row leave together when they add up to 10, 20 or 30 (Jacks, Queens and Kings count ten).</source>
+        <translation>Due o più carte vicine nella fila escono insieme quando sommano 10, 20 o 30 (Fanti, Donne e Re valgono dieci).</translation>
+    </message>
+    <message>
+        <source>One card, or two next to each other, lying between two cards of the same suit or the same rank leave the row.</source>
+        <translation>Una carta, o due vicine, che stanno tra due carte dello stesso seme o dello stesso valore escono dalla fila.</translation>
+    </message>
+    <message>
+        <source>One card, or two next to each other, lying between two cards of the same suit or the same rank leave the row; the Queen and the King of hearts never leave.</source>
+        <translation>Una carta, o due vicine, che stanno tra due carte dello stesso seme o dello stesso valore escono dalla fila; la Donna e il Re di cuori non escono mai.</translation>
+    </message>
+    <message>
+        <source>Cards lying next to each other in the row leave together when their ranks add up to a multiple of 7 (Jack 11, Queen 12, King 13).</source>
+        <translation>Carte vicine nella fila escono insieme quando i loro valori sommano un multiplo di 7 (Fante 11, Donna 12, Re 13).</translation>
+    </message>
+    <message>
+        <source>Cards lying next to each other in the row leave together with one Jack, Queen or King whose rank is their sum (Jack 11, Queen 12, King 13); click the row&apos;s cards first and the court card last.</source>
+        <translation>Carte vicine nella fila escono insieme a un Fante, una Donna o un Re il cui valore è la loro somma (Fante 11, Donna 12, Re 13); fai clic prima sulle carte della fila e per ultima sulla figura.</translation>
+    </message>
+    <message>
+        <source>A path of cards leaves the grid: it starts in the first column, each card touches the one before it (corners count) and is of the same rank or one rank away from it (a King and an Ace are one apart), and it leaves as soon as it reaches the last column.</source>
+        <translation>Un percorso di carte esce dalla griglia: parte dalla prima colonna, ogni carta tocca quella prima (anche d&apos;angolo) ed è dello stesso valore o di un valore di distanza (un Re e un Asso distano uno), ed esce appena raggiunge l&apos;ultima colonna.</translation>
+    </message>
+    <message>
+        <source>One or two cards adding up to %1 leave together (Ace 1, Jack 11, Queen 12, King 13): a King leaves alone.</source>
+        <translation>Una o due carte che sommano %1 escono insieme (Asso 1, Fante 11, Donna 12, Re 13): un Re esce da solo.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same rank that touch each other in the grid, side by side, one above the other or corner to corner, leave together.</source>
+        <translation>Due carte dello stesso valore che si toccano nella griglia, una accanto all&apos;altra, una sopra l&apos;altra o d&apos;angolo, escono insieme.</translation>
+    </message>
+    <message>
+        <source>Two uncovered cards of the same rank leave together.</source>
+        <translation>Due carte scoperte in cima dello stesso valore escono insieme.</translation>
+    </message>
+    <message>
+        <source>Two cards from Ace to ten adding up to 11 leave together, and so do a Jack, a Queen and a King.</source>
+        <translation>Due carte dall&apos;Asso al 10 che sommano 11 escono insieme, e così un Fante, una Donna e un Re.</translation>
+    </message>
+    <message>
+        <source>Two face-up cards from Ace to ten adding up to 11 leave together, and so do a face-up Jack, Queen and King. Click a face-down top card to turn it up.</source>
+        <translation>Due carte scoperte dall&apos;Asso al 10 che sommano 11 escono insieme, e così un Fante, una Donna e un Re scoperti. Fai clic su una carta coperta in cima per scoprirla.</translation>
+    </message>
+    <message>
+        <source>An Ace leaves by itself. One Jack, Queen or King leaves together with three cards of different ranks from two to ten that add up to 18.</source>
+        <translation>Un Asso esce da solo. Un Fante, una Donna o un Re esce insieme a tre carte di valori diversi dal 2 al 10 che sommano 18.</translation>
+    </message>
+    <message>
+        <source>A nine leaves by itself, and two cards from Ace to eight adding up to 9 leave together; a ten, a Jack, a Queen and a King leave as a set of four.</source>
+        <translation>Un 9 esce da solo, e due carte dall&apos;Asso all&apos;8 che sommano 9 escono insieme; un 10, un Fante, una Donna e un Re escono come gruppo di quattro.</translation>
+    </message>
+    <message>
+        <source>Two face-up cards of the same rank leave together. Click a face-down top card to turn it up.</source>
+        <translation>Due carte scoperte dello stesso valore escono insieme. Fai clic su una carta coperta in cima per scoprirla.</translation>
+    </message>
+    <message>
+        <source>Two cards of the same suit in one row or one column of the grid leave together; Aces never leave.</source>
+        <translation>Due carte dello stesso seme in una stessa riga o colonna della griglia escono insieme; gli Assi non escono mai.</translation>
+    </message>
+    <message>
+        <source>Two face-up cards of the same rank whose piles stand two places apart (counting on from the end of one row to the start of the next) leave together, and every row then closes up to the left.</source>
+        <translation>Due carte scoperte dello stesso valore le cui pile distano due posti (contando dalla fine di una riga all&apos;inizio della successiva) escono insieme, e poi ogni riga si ricompatta verso sinistra.</translation>
+    </message>
+    <message>
+        <source>Cards whose ranks add up to %1 leave together.</source>
+        <translation>Le carte i cui valori sommano %1 escono insieme.</translation>
+    </message>
+    <message>
+        <source>Click the stock to close the grid up: the cards move forward in reading order so that the spaces come last, and the stock fills them.</source>
+        <translation>Fai clic sul tallone per ricompattare la griglia: le carte avanzano in ordine di lettura così che gli spazi vuoti restino in fondo, e il tallone li riempie.</translation>
+    </message>
+    <message>
+        <source>Click the stock to turn its next card onto an empty waste, where it can pair.</source>
+        <translation>Fai clic sul tallone per girarne la carta successiva sugli scarti vuoti, dove può fare coppia.</translation>
+    </message>
+    <message>
+        <source>Click the stock to deal one card onto every pile; a selection is let go.</source>
+        <translation>Fai clic sul tallone per distribuire una carta su ogni pila; una selezione viene annullata.</translation>
+    </message>
+    <message>
+        <source>Click the stock to deal its next card to the end of the row.</source>
+        <translation>Fai clic sul tallone per distribuirne la carta successiva in fondo alla fila.</translation>
+    </message>
+    <message>
+        <source>Click the stock to turn its next card onto the waste; once it is empty the waste becomes the stock again as often as the game allows.</source>
+        <translation>Fai clic sul tallone per girarne la carta successiva sugli scarti; quando è vuoto, gli scarti tornano a essere il tallone tante volte quante il gioco consente.</translation>
+    </message>
+    <message>
+        <source>Every space left by the cards that go is filled at once from the stock.</source>
+        <translation>Ogni spazio lasciato dalle carte che escono viene riempito subito dal tallone.</translation>
+    </message>
+    <message>
+        <source>The game is won when only the four Aces are left.</source>
+        <translation>La partita è vinta quando restano solo i quattro Assi.</translation>
+    </message>
+    <message>
+        <source>The game is won when the tableau is empty.</source>
+        <translation>La partita è vinta quando le colonne sono vuote.</translation>
+    </message>
+    <message>
+        <source>The game is won when every court card has left its pile.</source>
+        <translation>La partita è vinta quando ogni figura ha lasciato la sua pila.</translation>
+    </message>
+    <message>
+        <source>The game is won when the stock is used up and only two cards are left in the row.</source>
+        <translation>La partita è vinta quando il tallone è esaurito e nella fila restano solo due carte.</translation>
+    </message>
+    <message>
+        <source>The game is won when the stock is used up and the Queen and the King of hearts lie side by side.</source>
+        <translation>La partita è vinta quando il tallone è esaurito e la Donna e il Re di cuori stanno uno accanto all&apos;altra.</translation>
+    </message>
+    <message>
+        <source>The game is won when every card is on the discard pile.</source>
+        <translation>La partita è vinta quando tutte le carte sono sulla pila delle carte eliminate.</translation>
+    </message>
+    <message>
+        <source>Click the stock to turn its next card onto the waste and drag it to any empty place of the five by five grid; a card placed stays where it is. Every row and every column scores as a poker hand as soon as it holds five cards. Straights run from Ace-two-three-four-five to ten-Jack-Queen-King-Ace; in a single suit they may also turn the corner (Jack-Queen-King-Ace-two). The game ends when the grid is full.</source>
+        <translation>Fai clic sul tallone per girarne la carta successiva sugli scarti e trascinala in un qualsiasi posto vuoto della griglia cinque per cinque; una carta messa resta dov&apos;è. Ogni riga e ogni colonna conta come una mano di poker appena contiene cinque carte. Le scale vanno da Asso-2-3-4-5 a 10-Fante-Donna-Re-Asso; in un solo seme possono anche girare l&apos;angolo (Fante-Donna-Re-Asso-2). La partita finisce quando la griglia è piena.</translation>
+    </message>
+</context>
+<context>
     <name>TablePopup</name>
     <message>
         <source>Game information...</source>

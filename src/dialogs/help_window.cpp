@@ -1,8 +1,10 @@
 #include "dialogs/help_window.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <algorithm>
 
 #include "dialogs/app_services.h"
+#include "dialogs/ui_language.h"
 #include "model/game_context.h"
 #include "model/program_paths.h"
 #include "model/rules_help.h"
@@ -120,11 +123,32 @@ QString HelpPageOf(int topic) {
     }
 }
 
+QString HelpFolderFor(const QString& helpFolder, const QString& page, const std::string& language) {
+    if (language.empty() || language == "en") return helpFolder;
+    const QString translated = QDir(helpFolder).filePath(QString::fromStdString(language));
+    return QFile::exists(QDir(translated).filePath(page)) ? translated : helpFolder;
+}
+
+RulesTranslator UiRulesTranslator() {
+    return [](const char* phrase) {
+        return QCoreApplication::translate("RulesPage", phrase).toStdString();
+    };
+}
+
 QVariant HelpBrowser::loadResource(int type, const QUrl& name) {
     if (name.scheme() == QLatin1String(kRulesScheme) && rules_) {
         bool ok = false;
         const int game = name.path().toInt(&ok);
         if (ok) return rules_(game);
+    }
+    if (name.isLocalFile() && !englishFolder_.isEmpty()) {
+        const QFileInfo file(name.toLocalFile());
+        const QString english = QDir(englishFolder_).filePath(file.fileName());
+        if (!file.exists() && QFile::exists(english)) {
+            QUrl fallback = QUrl::fromLocalFile(english);
+            fallback.setFragment(name.fragment());
+            return QTextBrowser::loadResource(type, fallback);
+        }
     }
     return QTextBrowser::loadResource(type, name);
 }
@@ -144,10 +168,8 @@ HelpWindow::HelpWindow(QWidget* parent)
         const QString title = browser_->documentTitle();
         setWindowTitle(title.isEmpty() ? kHelpTitle : title);
     });
-    connect(contents_, &QPushButton::clicked, this, [this] {
-        const QStringList paths = browser_->searchPaths();
-        ShowFile(paths.isEmpty() ? QString() : paths.front(), kHelpIndexPage);
-    });
+    connect(contents_, &QPushButton::clicked, this,
+            [this] { ShowFile(browser_->EnglishFolder(), kHelpIndexPage); });
     connect(close_, &QPushButton::clicked, this, &QDialog::close);
     back_->setEnabled(false);
     auto* buttons = new QHBoxLayout;
@@ -162,8 +184,10 @@ HelpWindow::HelpWindow(QWidget* parent)
 }
 
 void HelpWindow::ShowFile(const QString& folder, const QString& page, const QString& anchor) {
-    browser_->setSearchPaths({folder});
-    const QString path = QDir(folder).filePath(page);
+    const QString shown = HelpFolderFor(folder, page, UiLanguageCode());
+    browser_->setSearchPaths({shown, folder});
+    browser_->SetEnglishFolder(folder);
+    const QString path = QDir(shown).filePath(page);
     if (!QFile::exists(path)) {
         browser_->setHtml(tr("<h1>Help</h1><p>The help pages were not found in %1.</p>")
                               .arg(folder.toHtmlEscaped()));
@@ -177,11 +201,16 @@ void HelpWindow::ShowFile(const QString& folder, const QString& page, const QStr
 
 void HelpWindow::ShowRules(const QString& folder, int game, HelpBrowser::RulesSource source) {
     browser_->setSearchPaths({folder});
+    browser_->SetEnglishFolder(folder);
     browser_->SetRulesSource(std::move(source));
     QUrl url;
     url.setScheme(QLatin1String(kRulesScheme));
     url.setPath(QString::number(game));
-    browser_->setSource(url, QTextDocument::HtmlResource);
+    // The same game again is made anew: the language may have changed.
+    if (browser_->source() == url)
+        browser_->reload();
+    else
+        browser_->setSource(url, QTextDocument::HtmlResource);
 }
 
 QString HelpWindow::Text() const {
@@ -195,10 +224,13 @@ void ShowHelpTopic(QWidget* parent, AppServices& app, const std::string& windowT
     const int game = topic - kRulesTopicOffset;
     if (windowType == kRulesHelpWindow && game >= 0) {
         GameContext& ctx = app.ctx;
+        // The page is made when shown, in the language of the windows then.
         window->ShowRules(folder, game, [&ctx](int number) {
-            const std::string page = RulesPageHtml(ctx, number);
-            return page.empty() ? QObject::tr("<p>There are no rules for this game.</p>")
-                                : QString::fromLatin1(page);
+            const std::string page =
+                RulesPageHtml(ctx, number, {UiLanguageCode(), UiRulesTranslator()});
+            return page.empty()
+                       ? QObject::tr("<p>There are no rules for this game.</p>")
+                       : QString::fromUtf8(page.data(), static_cast<qsizetype>(page.size()));
         });
     } else {
         const QString page = HelpPageOf(topic);

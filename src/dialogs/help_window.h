@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "model/rules_page_phrases.h"
+
 class QPushButton;
 class QWidget;
 
@@ -28,6 +30,14 @@ inline constexpr int kGameWonHelpTopic = 4021;
 // The page (with its anchor, if any) of a general help topic.
 QString HelpPageOf(int topic);
 
+// The folder to show `page` from in `language` ("en", "it"): the
+// language's folder below `helpFolder` when the page is translated there,
+// else `helpFolder`, where the English pages lie.
+QString HelpFolderFor(const QString& helpFolder, const QString& page, const std::string& language);
+
+// The phrases of the rules pages in the language of the windows.
+RulesTranslator UiRulesTranslator();
+
 // Opens `topic` in the help window of `windowType` ("proc" for general
 // help, "rules" for a game's rules at game number + 3000). Opened from a
 // modal dialog, the window belongs to that dialog, so that it takes input,
@@ -47,10 +57,15 @@ public:
     using RulesSource = std::function<QString(int game)>;
     explicit HelpBrowser(QWidget* parent) : QTextBrowser(parent) {}
     void SetRulesSource(RulesSource source) { rules_ = std::move(source); }
+    // Where the English pages lie: a page a translation lacks, or links to
+    // and does not have, is taken from there.
+    void SetEnglishFolder(const QString& folder) { englishFolder_ = folder; }
+    const QString& EnglishFolder() const { return englishFolder_; }
     QVariant loadResource(int type, const QUrl& name) override;
 
 private:
     RulesSource rules_;
+    QString englishFolder_;
 };
 
 // The one help window of the program; it stays open beside the table.
@@ -58,7 +73,8 @@ class HelpWindow : public QDialog {
     Q_OBJECT
 public:
     explicit HelpWindow(QWidget* parent);
-    // Shows a page of the help folder, at `anchor` when one is given.
+    // Shows a page of the help folder, at `anchor` when one is given, in
+    // the language of the windows where it is translated.
     void ShowFile(const QString& folder, const QString& page, const QString& anchor = {});
     // Shows the rules page of `game`, made by `source`.
     void ShowRules(const QString& folder, int game, HelpBrowser::RulesSource source);

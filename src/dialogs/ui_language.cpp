@@ -12,6 +12,7 @@ namespace vis {
 namespace {
 
 constexpr char kTranslatorName[] = "visUiTranslator";
+constexpr char kLanguageProperty[] = "visLanguageBase";
 constexpr char kSourcePrefix[] = "visSource_";
 // Context and source text are kept together in one property value.
 constexpr QChar kContextEnd = QChar(0x4);
@@ -61,8 +62,18 @@ bool InstallUiLanguage(int languageBase, const std::filesystem::path& programDir
         delete translator;
         return false;
     }
+    translator->setProperty(kLanguageProperty, languageBase);
     QCoreApplication::installTranslator(translator);
     return true;
+}
+
+int UiLanguageInUse() {
+    const QTranslator* translator = InstalledTranslator();
+    return translator ? translator->property(kLanguageProperty).toInt() : kEnglishLanguageBase;
+}
+
+std::string UiLanguageCode() {
+    return UiLanguageInUse() == kItalianLanguageBase ? "it" : "en";
 }
 
 QString TranslatedText(const char* context, const char* source) {

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <filesystem>
+#include <string>
 
 class QObject;
 
@@ -16,6 +17,12 @@ namespace vis {
 // of the one installed before. English, an unknown base or a missing or
 // damaged file leave the program in English: false then.
 bool InstallUiLanguage(int languageBase, const std::filesystem::path& programDir);
+
+// The language the windows speak now, by the base of its string table:
+// English unless a translation is installed.
+int UiLanguageInUse();
+// Its short code, which names the folders of translated help ("en", "it").
+std::string UiLanguageCode();
 
 // The translation file of a language base; empty for English and unknown bases.
 std::filesystem::path TranslationFile(int languageBase, const std::filesystem::path& programDir);

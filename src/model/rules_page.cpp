@@ -8,11 +8,14 @@
 #include "model/catalog.h"
 #include "model/families.h"
 #include "model/games_file.h"
+#include "model/program_paths.h"
 #include "model/rule_index.h"
 #include "model/rules_page_gaps.h"
 #include "model/rules_page_memory.h"
+#include "model/rules_page_phrases.h"
 #include "model/rules_page_scoring.h"
 #include "model/rules_page_selection.h"
+#include "model/rules_page_written.h"
 
 namespace vis {
 
@@ -51,47 +54,60 @@ std::string Escape(const std::string& text) {
     return out;
 }
 
-std::string CountWord(int n) {
-    static constexpr std::array<std::string_view, 13> kWords{
-        "no",    "one",   "two",  "three", "four",   "five",  "six",
-        "seven", "eight", "nine", "ten",   "eleven", "twelve"};
-    return n >= 0 && n < static_cast<int>(kWords.size())
-               ? std::string(kWords[static_cast<std::size_t>(n)])
-               : std::to_string(n);
+// Phrases naming a rank, one per rank from the Ace to the King, so that each
+// language can give every rank its own article.
+using RankPhrases = std::array<const char*, 13>;
+
+constexpr RankPhrases kStartingFrom{QT_TRANSLATE_NOOP("RulesPage", "starting from the Ace"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 2"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 3"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 4"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 5"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 6"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 7"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 8"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 9"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the 10"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the Jack"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the Queen"),
+                                    QT_TRANSLATE_NOOP("RulesPage", "starting from the King")};
+
+constexpr RankPhrases kRankOnly{
+    QT_TRANSLATE_NOOP("RulesPage", "an Ace only"), QT_TRANSLATE_NOOP("RulesPage", "a 2 only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a 3 only"),    QT_TRANSLATE_NOOP("RulesPage", "a 4 only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a 5 only"),    QT_TRANSLATE_NOOP("RulesPage", "a 6 only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a 7 only"),    QT_TRANSLATE_NOOP("RulesPage", "an 8 only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a 9 only"),    QT_TRANSLATE_NOOP("RulesPage", "a 10 only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a Jack only"), QT_TRANSLATE_NOOP("RulesPage", "a Queen only"),
+    QT_TRANSLATE_NOOP("RulesPage", "a King only")};
+
+// What a tableau pile refuses where the ranks end without a wrap.
+constexpr RankPhrases kButNothingOn{QT_TRANSLATE_NOOP("RulesPage", ", but nothing on an Ace"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 2"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 3"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 4"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 5"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 6"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 7"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on an 8"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 9"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a 10"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a Jack"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a Queen"),
+                                    QT_TRANSLATE_NOOP("RulesPage", ", but nothing on a King")};
+
+const char* OfRank(const RankPhrases& phrases, int rank) {
+    return phrases[static_cast<std::size_t>(rank - 1)];
 }
 
-std::string Plural(int n, const std::string& one, const std::string& many) {
-    return CountWord(n) + " " + (n == 1 ? one : many);
-}
-
-std::string RankName(int rank) {
-    switch (rank) {
-        case 1:
-            return "Ace";
-        case 11:
-            return "Jack";
-        case 12:
-            return "Queen";
-        case 13:
-            return "King";
-        default:
-            return std::to_string(rank);
-    }
-}
-
-// "an Ace", "a King", "a 7".
-std::string RankArticle(int rank) {
-    return (rank == 1 || rank == 8 ? "an " : "a ") + RankName(rank);
-}
-
-std::string DirectionText(int direction) {
+std::string DirectionText(const RulesPhrases& say, int direction) {
     switch (direction) {
         case 0:
-            return "down";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "down"));
         case 1:
-            return "up";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "up"));
         default:
-            return "up or down";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "up or down"));
     }
 }
 
@@ -131,64 +147,71 @@ bool IsCommonBuilding(int code) {
 
 // How a pile of the given building code and direction builds, as an
 // imperative ("build down in suit").
-std::string BuildingText(int code, int direction) {
-    const std::string dir = DirectionText(direction);
+std::string BuildingText(const RulesPhrases& say, int code, int direction) {
+    const std::string dir = DirectionText(say, direction);
     switch (code) {
         case building::kSameSuit:
-            return "build " + dir + " in suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build %1 in suit"), {dir});
         case building::kSameColour:
-            return "build " + dir + " in the same colour";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build %1 in the same colour"), {dir});
         case building::kAnySuit:
-            return "build " + dir + " regardless of suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build %1 regardless of suit"), {dir});
         case building::kAlternateColours:
-            return "build " + dir + " in alternate colours";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build %1 in alternate colours"), {dir});
         case building::kNoCard:
-            return "no card can be placed";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "no card can be placed"));
         case building::kEmptyPileOnly:
-            return "no card can be placed on another; an empty pile is filled as said below";
+            return say(QT_TRANSLATE_NOOP(
+                "RulesPage",
+                "no card can be placed on another; an empty pile is filled as said below"));
         case building::kAnything:
-            return "any card can be placed";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "any card can be placed"));
         case building::kOtherSuit:
-            return "build " + dir + " in any other suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build %1 in any other suit"), {dir});
         case building::kSameSuitDown:
-            return "build down in suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build down in suit"));
         case building::kSameSuitUp:
-            return "build up in suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build up in suit"));
         case building::kSingleCardsOnly:
-            return "build down regardless of suit";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "build down regardless of suit"));
         case building::kRankStepTwo:
-            return "build up by twos regardless of suit, going on from the King to the low cards";
+            return say(QT_TRANSLATE_NOOP("RulesPage",
+                                         "build up by twos regardless of suit, going on from the "
+                                         "King to the low cards"));
         case building::kRankStepThree:
-            return "build up by threes regardless of suit, going on from the King to the low "
-                   "cards";
+            return say(QT_TRANSLATE_NOOP("RulesPage",
+                                         "build up by threes regardless of suit, going on from the "
+                                         "King to the low cards"));
         case building::kRankStepFour:
-            return "build up by fours regardless of suit, going on from the King to the low cards";
+            return say(QT_TRANSLATE_NOOP("RulesPage",
+                                         "build up by fours regardless of suit, going on from the "
+                                         "King to the low cards"));
         case building::kNotFromTableau:
-            return "any card can be placed, but never one from another tableau pile";
+            return say(QT_TRANSLATE_NOOP(
+                "RulesPage", "any card can be placed, but never one from another tableau pile"));
         default:
-            return "cards are placed by the game's special rule";
+            return say(
+                QT_TRANSLATE_NOOP("RulesPage", "cards are placed by the game's special rule"));
     }
 }
 
-std::string BaseText(int base) {
-    if (base >= 1 && base <= 13) return "starting from the " + RankName(base);
-    if (base == empty_pile::kAnyCard) return "starting from any card";
-    return "starting from a card decided by the deal";
+std::string BaseText(const RulesPhrases& say, int base) {
+    if (base >= 1 && base <= 13) return say(OfRank(kStartingFrom, base));
+    if (base == empty_pile::kAnyCard)
+        return say(QT_TRANSLATE_NOOP("RulesPage", "starting from any card"));
+    return say(QT_TRANSLATE_NOOP("RulesPage", "starting from a card decided by the deal"));
 }
 
-std::string FillText(int fill, bool runsMove) {
-    if (fill == empty_pile::kAnyCard) return runsMove ? "any card or sequence" : "any card";
+std::string FillText(const RulesPhrases& say, int fill, bool runsMove) {
+    if (fill == empty_pile::kAnyCard)
+        return runsMove ? say(QT_TRANSLATE_NOOP("RulesPage", "any card or sequence"))
+                        : say(QT_TRANSLATE_NOOP("RulesPage", "any card"));
     if (fill == empty_pile::kBelowFirstBase)
-        return "a card one rank below the foundations' first card (a King when they start from "
-               "the Ace)";
-    if (fill >= 1 && fill <= 13) return "a " + RankName(fill) + " only";
-    return "cards as the game's special rule says";
-}
-
-std::string Capitalized(std::string text) {
-    if (!text.empty() && text[0] >= 'a' && text[0] <= 'z')
-        text[0] = static_cast<char>(text[0] - 'a' + 'A');
-    return text;
+        return say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "a card one rank below the foundations' first card (a King "
+                                     "when they start from the Ace)"));
+    if (fill >= 1 && fill <= 13) return say(OfRank(kRankOnly, fill));
+    return say(QT_TRANSLATE_NOOP("RulesPage", "cards as the game's special rule says"));
 }
 
 // Piles next to each other that read the same.
@@ -210,67 +233,121 @@ std::vector<PileGroup> GroupPiles(int count, const std::function<std::string(int
     return groups;
 }
 
-// What a sentence about a group of piles calls them.
-struct PileSubject {
-    std::string text;  // "all seven tableau piles", "tableau piles 1 to 4", "the reserve"
-    bool whole;        // every pile of the kind
-    bool several;
+// A sentence about a group of piles in each form its subject takes, so
+// that each language words the subject and its verb together. The last
+// placeholder is the phrase said of the piles; before it come the count of
+// piles ("all"), one pile's number ("one") or the first and last numbers
+// ("two", "range").
+struct PileSentence {
+    const char* only;   // the kind has a single pile
+    const char* all;    // every pile of the kind
+    const char* one;    // one pile among others
+    const char* two;    // two piles side by side
+    const char* range;  // three piles or more
 };
 
-PileSubject SubjectOf(const PileGroup& group, int count, const std::string& kind) {
+constexpr PileSentence kTableauReceives{
+    QT_TRANSLATE_NOOP("RulesPage", "The tableau pile receives %1"),
+    QT_TRANSLATE_NOOP("RulesPage", "Each of the %1 tableau piles receives %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau pile %1 receives %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 and %2 each receive %3"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 to %2 each receive %3")};
+
+constexpr PileSentence kReserveReceives{
+    QT_TRANSLATE_NOOP("RulesPage", "The reserve receives %1"),
+    QT_TRANSLATE_NOOP("RulesPage", "Each of the %1 reserves receives %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Reserve %1 receives %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Reserves %1 and %2 each receive %3"),
+    QT_TRANSLATE_NOOP("RulesPage", "Reserves %1 to %2 each receive %3")};
+
+constexpr PileSentence kTableauBuilds{
+    QT_TRANSLATE_NOOP("RulesPage", "On the tableau pile, %1"),
+    QT_TRANSLATE_NOOP("RulesPage", "On all %1 tableau piles, %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "On tableau pile %1, %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "On tableau piles %1 and %2, %3"),
+    QT_TRANSLATE_NOOP("RulesPage", "On tableau piles %1 to %2, %3")};
+
+constexpr PileSentence kFoundationBuilds{
+    QT_TRANSLATE_NOOP("RulesPage", "On the foundation, %1"),
+    QT_TRANSLATE_NOOP("RulesPage", "On all %1 foundations, %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "On foundation %1, %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "On foundations %1 and %2, %3"),
+    QT_TRANSLATE_NOOP("RulesPage", "On foundations %1 to %2, %3")};
+
+constexpr PileSentence kTableauFilled{
+    QT_TRANSLATE_NOOP("RulesPage", "The tableau pile, when empty, can be filled with %1"),
+    QT_TRANSLATE_NOOP("RulesPage", "An empty tableau pile can be filled with %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau pile %1, when empty, can be filled with %2"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 and %2, when empty, can be filled with %3"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 to %2, when empty, can be filled with %3")};
+
+constexpr PileSentence kTableauStaysEmpty{
+    QT_TRANSLATE_NOOP("RulesPage", "The tableau pile, once empty, stays empty"),
+    QT_TRANSLATE_NOOP("RulesPage", "An empty tableau pile stays empty"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau pile %1 stays empty once emptied"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 and %2 stay empty once emptied"),
+    QT_TRANSLATE_NOOP("RulesPage", "Tableau piles %1 to %2 stay empty once emptied")};
+
+std::string SentenceOf(const RulesPhrases& say, const PileSentence& sentence,
+                       const PileGroup& group, int count) {
+    const std::string& phrase = group.phrase;
+    const std::string first = std::to_string(group.first + 1);
+    const std::string last = std::to_string(group.last + 1);
     if (group.first == 0 && group.last == count - 1) {
-        if (count == 1) return {"the " + kind, true, false};
-        return {"all " + CountWord(count) + " " + kind + "s", true, true};
+        if (count == 1) return say(sentence.only, {phrase});
+        return say(sentence.all, {say.Count(count), phrase});
     }
-    if (group.first == group.last)
-        return {kind + " " + std::to_string(group.first + 1), false, false};
-    const std::string joint = group.last == group.first + 1 ? " and " : " to ";
-    return {kind + "s " + std::to_string(group.first + 1) + joint + std::to_string(group.last + 1),
-            false, true};
+    if (group.first == group.last) return say(sentence.one, {first, phrase});
+    return say(group.last == group.first + 1 ? sentence.two : sentence.range,
+               {first, last, phrase});
 }
 
-using Sentence = std::function<std::string(const PileSubject&, const std::string&)>;
-
-void DescribePiles(std::string& html, int count, const std::string& kind,
-                   const std::function<std::string(int)>& describe, const Sentence& sentence) {
+// One list item per group of piles that read the same; `pick` chooses the
+// sentence for a group's phrase.
+void DescribePiles(std::string& html, const RulesPhrases& say, int count,
+                   const std::function<std::string(int)>& describe,
+                   const std::function<const PileSentence&(const std::string&)>& pick) {
     for (const PileGroup& group : GroupPiles(count, describe))
-        html += "<li>" + Capitalized(sentence(SubjectOf(group, count, kind), group.phrase)) +
-                ".</li>\n";
+        html += "<li>" + SentenceOf(say, pick(group.phrase), group, count) + ".</li>\n";
 }
 
-std::string Receives(const PileSubject& subject, const std::string& phrase) {
-    if (subject.whole && subject.several)
-        return "each of the " + subject.text.substr(4) + " receives " + phrase;
-    return subject.text + (subject.several ? " each receive " : " receives ") + phrase;
+void DescribePiles(std::string& html, const RulesPhrases& say, int count,
+                   const std::function<std::string(int)>& describe, const PileSentence& sentence) {
+    DescribePiles(html, say, count, describe,
+                  [&sentence](const std::string&) -> const PileSentence& { return sentence; });
 }
 
-std::string BuildsOn(const PileSubject& subject, const std::string& phrase) {
-    return "on " + subject.text + ", " + phrase;
-}
-
-std::string DeckText(const Rules& r) {
+std::string DeckText(const RulesPhrases& say, const Rules& r) {
     const int size = r[rule::kDeckSize];
-    std::string text = size == 52    ? "one deck of 52 cards"
-                       : size == 104 ? "two decks of 52 cards (104 cards)"
-                                     : std::to_string(size) + " cards";
-    if (r[rule::kJokersInDeck] == 1 && r[rule::kJokerCount] > 0)
-        text += " and " + Plural(r[rule::kJokerCount], "joker", "jokers");
+    std::string text =
+        size == 52    ? say(QT_TRANSLATE_NOOP("RulesPage", "one deck of 52 cards"))
+        : size == 104 ? say(QT_TRANSLATE_NOOP("RulesPage", "two decks of 52 cards (104 cards)"))
+                      : say(QT_TRANSLATE_NOOP("RulesPage", "%1 cards"), {std::to_string(size)});
+    if (const int jokers = r[rule::kJokerCount]; r[rule::kJokersInDeck] == 1 && jokers > 0)
+        text = jokers == 1 ? say(QT_TRANSLATE_NOOP("RulesPage", "%1 and one joker"), {text})
+                           : say(QT_TRANSLATE_NOOP("RulesPage", "%1 and %2 jokers"),
+                                 {text, say.Count(jokers)});
     return text;
 }
 
-std::string DealtText(int cards, int faceUp) {
-    if (cards > 1000) return "one chosen card, face up";
-    std::string text = Plural(cards, "card", "cards");
+std::string DealtText(const RulesPhrases& say, int cards, int faceUp) {
+    if (cards > 1000) return say(QT_TRANSLATE_NOOP("RulesPage", "one chosen card, face up"));
+    const std::string text = say.Cards(cards);
     if (cards <= 0) return text;
-    if (faceUp < 0) return text + ", some face up and some face down";
-    if (faceUp >= cards) return text + (cards == 1 ? ", face up" : ", all face up");
-    if (faceUp == 0) return text + (cards == 1 ? ", face down" : ", all face down");
-    if (faceUp == 1) return text + ", the top one face up";
-    return text + ", the top " + CountWord(faceUp) + " face up";
+    if (faceUp < 0)
+        return say(QT_TRANSLATE_NOOP("RulesPage", "%1, some face up and some face down"), {text});
+    if (faceUp >= cards)
+        return cards == 1 ? say(QT_TRANSLATE_NOOP("RulesPage", "%1, face up"), {text})
+                          : say(QT_TRANSLATE_NOOP("RulesPage", "%1, all face up"), {text});
+    if (faceUp == 0)
+        return cards == 1 ? say(QT_TRANSLATE_NOOP("RulesPage", "%1, face down"), {text})
+                          : say(QT_TRANSLATE_NOOP("RulesPage", "%1, all face down"), {text});
+    if (faceUp == 1) return say(QT_TRANSLATE_NOOP("RulesPage", "%1, the top one face up"), {text});
+    return say(QT_TRANSLATE_NOOP("RulesPage", "%1, the top %2 face up"), {text, say.Count(faceUp)});
 }
 
 // What the deal puts on the foundations, as a list item; empty when nothing.
-std::string FoundationStartText(const Rules& r) {
+std::string FoundationStartText(const RulesPhrases& say, const Rules& r) {
     const int count = r[rule::kFoundationCount];
     if (count <= 0) return {};
     const int first = r[rule::kFoundationStart];
@@ -281,38 +358,70 @@ std::string FoundationStartText(const Rules& r) {
         if (r[rule::kFoundationStart + i] != foundation_start::kNone) any = true;
     }
     if (!any) return {};
+    std::string text;
     if (same && first == foundation_start::kAce)
-        return "<li>The Aces are taken out and put on the foundations.</li>\n";
-    if (same &&
-        (first == foundation_start::kAcesHomeAll || first == foundation_start::kAcesHomeOwnPile))
-        return "<li>The Aces are taken out and put on the foundations; after the deal every card "
-               "that can follow them there is played.</li>\n";
-    return "<li>Some foundations receive their first card at the deal.</li>\n";
+        text = say(
+            QT_TRANSLATE_NOOP("RulesPage", "The Aces are taken out and put on the foundations."));
+    else if (same && (first == foundation_start::kAcesHomeAll ||
+                      first == foundation_start::kAcesHomeOwnPile))
+        text = say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "The Aces are taken out and put on the foundations; after the "
+                                     "deal every card that can follow them there is played."));
+    else
+        text = say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "Some foundations receive their first card at the deal."));
+    return "<li>" + text + "</li>\n";
 }
 
 // The deals that lay the cards out in one line, a new pile opening at each
 // card of the rank that starts a pile.
-std::string LineDealText(int arrangement) {
-    const std::string opener = arrangement == deal_arrangement::kRowsFromKings ? "King" : "Queen";
-    return "<li>The cards are dealt face up in one line: the first " + opener +
-           " starts tableau pile 1 and every further " + opener +
-           " starts the next pile. Cards that can go to the foundations at once are played "
-           "there.</li>\n";
+std::string LineDealText(const RulesPhrases& say, int arrangement) {
+    const std::string text =
+        arrangement == deal_arrangement::kRowsFromKings
+            ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                    "The cards are dealt face up in one line: the first King "
+                                    "starts tableau pile 1 and every further King starts the next "
+                                    "pile. Cards that can go to the foundations at once are played "
+                                    "there."))
+            : say(QT_TRANSLATE_NOOP("RulesPage",
+                                    "The cards are dealt face up in one line: the first Queen "
+                                    "starts tableau pile 1 and every further Queen starts the next "
+                                    "pile. Cards that can go to the foundations at once are played "
+                                    "there."));
+    return "<li>" + text + "</li>\n";
 }
 
-void DescribeDeal(std::string& html, const Rules& r) {
-    html += "<h2>The deal</h2>\n<ul>\n";
-    html += "<li>The game is played with " + DeckText(r) + ".</li>\n";
+std::string FreeCellsText(const RulesPhrases& say, int cells, int dealtCells) {
+    std::string text =
+        cells == 1
+            ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                    "There is one free cell, each holding one card at a time"))
+            : say(QT_TRANSLATE_NOOP("RulesPage",
+                                    "There are %1 free cells, each holding one card at a time"),
+                  {say.Count(cells)});
+    if (dealtCells == 1)
+        text += say(QT_TRANSLATE_NOOP("RulesPage", "; one of them start with a card"));
+    else if (dealtCells > 1)
+        text += say(QT_TRANSLATE_NOOP("RulesPage", "; %1 of them start with a card"),
+                    {say.Count(dealtCells)});
+    return "<li>" + text + ".</li>\n";
+}
+
+void DescribeDeal(std::string& html, const RulesPhrases& say, const Rules& r) {
+    html += "<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "The deal")) + "</h2>\n<ul>\n";
+    html += "<li>" +
+            say(QT_TRANSLATE_NOOP("RulesPage", "The game is played with %1."), {DeckText(say, r)}) +
+            "</li>\n";
     const int arrangement = r[rule::kDealArrangement];
     const bool lineDeal = arrangement == deal_arrangement::kRowsFromKings ||
                           arrangement == deal_arrangement::kRowsFromQueens;
     if (!lineDeal)
         DescribePiles(
-            html, r[rule::kTableauCount], "tableau pile",
+            html, say, r[rule::kTableauCount],
             [&](int i) {
-                return DealtText(r[rule::kTableauCards + i], r[rule::kTableauFaceUp + i]);
+                return DealtText(say, r[rule::kTableauCards + i], r[rule::kTableauFaceUp + i]);
             },
-            Receives);
+            kTableauReceives);
     const int reserves = r[rule::kReserveCount];
     bool cells = reserves > 0;
     int dealtCells = 0;
@@ -322,95 +431,116 @@ void DescribeDeal(std::string& html, const Rules& r) {
         dealtCells += cards;
     }
     if (cells) {
-        html += "<li>There " + std::string(reserves == 1 ? "is " : "are ") +
-                Plural(reserves, "free cell", "free cells") + ", each holding one card at a time";
-        if (dealtCells > 0) html += "; " + CountWord(dealtCells) + " of them start with a card";
-        html += ".</li>\n";
+        html += FreeCellsText(say, reserves, dealtCells);
     } else {
         DescribePiles(
-            html, reserves, "reserve",
+            html, say, reserves,
             [&](int i) {
-                return DealtText(r[rule::kReserveCards + i], r[rule::kReserveFaceUp + i]);
+                return DealtText(say, r[rule::kReserveCards + i], r[rule::kReserveFaceUp + i]);
             },
-            Receives);
+            kReserveReceives);
     }
-    html += FoundationStartText(r);
-    if (lineDeal) html += LineDealText(arrangement);
+    html += FoundationStartText(say, r);
+    if (lineDeal) html += LineDealText(say, arrangement);
     if (r[rule::kHasStock] != 0 && r[rule::kStockCards] > 0)
-        html += "<li>The remaining " + std::to_string(r[rule::kStockCards]) +
-                " cards form the stock.</li>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage", "The remaining %1 cards form the stock."),
+                    {std::to_string(r[rule::kStockCards])}) +
+                "</li>\n";
     html += "</ul>\n";
 }
 
-void DescribeFoundations(std::string& html, const Rules& r) {
+void DescribeFoundations(std::string& html, const RulesPhrases& say, const Rules& r) {
     const int count = r[rule::kFoundationCount];
     if (count <= 0) return;
-    html += "<h2>Foundations</h2>\n<ul>\n";
+    html += "<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "Foundations")) + "</h2>\n<ul>\n";
     DescribePiles(
-        html, count, "foundation",
+        html, say, count,
         [&](int i) {
             // Jokers aside, the joker foundations build up in suit.
             const int code = building::IsJokerFoundation(r[rule::kFoundationBuilding + i])
                                  ? building::kSameSuit
                                  : r[rule::kFoundationBuilding + i];
             if (code == building::kNoCard)
-                return std::string("only a complete sequence from King down to Ace is put");
+                return say(QT_TRANSLATE_NOOP(
+                    "RulesPage", "only a complete sequence from King down to Ace is put"));
             if (code == building::kSuitLedFromTableau)
-                return std::string(
-                    "a top card other than an Ace is discarded when a higher card of its suit, or "
-                    "the Ace of its suit, tops another tableau pile");
-            if (!IsDescribedBuilding(code)) return BuildingText(code, 0);
+                return say(QT_TRANSLATE_NOOP("RulesPage",
+                                             "a top card other than an Ace is discarded when a "
+                                             "higher card of its suit, or the Ace of its suit, "
+                                             "tops another tableau pile"));
+            if (!IsDescribedBuilding(code)) return BuildingText(say, code, 0);
             const int direction = r[rule::kFoundationDirection + i];
             const int base = r[rule::kFoundationBase + i];
-            std::string text = BuildingText(code, direction) + ", " + BaseText(base);
+            std::string text = BuildingText(say, code, direction) + ", " + BaseText(say, base);
             // A foundation ends at the King (going up) only when it starts
             // from the Ace; otherwise it turns the corner.
             if (IsCommonBuilding(code) && direction == 1 && base != 1)
-                text += ", an Ace following a King";
+                text += say(QT_TRANSLATE_NOOP("RulesPage", ", an Ace following a King"));
             else if (IsCommonBuilding(code) && direction == 0 && base != 13)
-                text += ", a King following an Ace";
+                text += say(QT_TRANSLATE_NOOP("RulesPage", ", a King following an Ace"));
             return text;
         },
-        BuildsOn);
+        kFoundationBuilds);
     // A winning score ends the game before the last cards are home.
     if (const int target = r[rule::kWinningScore]; target != 0)
-        html += "<li>The game is won when the score reaches " + std::to_string(target) +
-                ".</li>\n</ul>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage", "The game is won when the score reaches %1."),
+                    {std::to_string(target)}) +
+                "</li>\n</ul>\n";
     else
-        html += "<li>The game is won when every card has reached the foundations.</li>\n</ul>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage",
+                                      "The game is won when every card has reached the "
+                                      "foundations.")) +
+                "</li>\n</ul>\n";
 }
 
-std::string MoveUnitText(const Rules& r) {
+std::string MoveUnitText(const RulesPhrases& say, const Rules& r) {
     const int unit = r[rule::kMoveUnitLimit];
-    if (unit == 1) return "Only one card is moved at a time.";
-    if (unit > 1) return "At most " + CountWord(unit) + " cards are moved at a time.";
+    if (unit == 1) return say(QT_TRANSLATE_NOOP("RulesPage", "Only one card is moved at a time."));
+    if (unit > 1)
+        return say(QT_TRANSLATE_NOOP("RulesPage", "At most %1 cards are moved at a time."),
+                   {say.Count(unit)});
     if (unit == 0) return {};
     const int check = r[rule::kRunCheck];
-    const std::string group = check == 1    ? "a sequence built by the pile's rule"
-                              : check == 10 ? "a sequence in one suit"
-                                            : "any group of face-up cards";
+    const std::string group =
+        check == 1    ? say(QT_TRANSLATE_NOOP("RulesPage", "a sequence built by the pile's rule"))
+        : check == 10 ? say(QT_TRANSLATE_NOOP("RulesPage", "a sequence in one suit"))
+                      : say(QT_TRANSLATE_NOOP("RulesPage", "any group of face-up cards"));
     switch (unit) {
         case -1:
-            return Capitalized(group) + " can be moved as a unit.";
+            return Capitalized(
+                say(QT_TRANSLATE_NOOP("RulesPage", "%1 can be moved as a unit."), {group}));
         // Free cells and empty piles add up; they do not multiply.
         case -5:
-            return Capitalized(group) +
-                   " can be moved as a unit when it has at most one card more than there are "
-                   "free cells and empty tableau piles together; into an empty pile, no more "
-                   "cards than there are free cells and empty tableau piles.";
+            return Capitalized(say(QT_TRANSLATE_NOOP("RulesPage",
+                                                     "%1 can be moved as a unit when it has at "
+                                                     "most one card more than there are free cells "
+                                                     "and empty tableau piles together; into an "
+                                                     "empty pile, no more cards than there are "
+                                                     "free cells and empty tableau piles."),
+                                   {group}));
         case -6:
-            return Capitalized(group) +
-                   " can be moved as a unit when it has at most one card more than there are "
-                   "free cells; while a tableau pile is empty, no more cards than there are free "
-                   "cells and empty tableau piles together.";
+            return Capitalized(say(QT_TRANSLATE_NOOP("RulesPage",
+                                                     "%1 can be moved as a unit when it has at "
+                                                     "most one card more than there are free "
+                                                     "cells; while a tableau pile is empty, no "
+                                                     "more cards than there are free cells and "
+                                                     "empty tableau piles together."),
+                                   {group}));
         case -12:
-            return "One card can be moved, or " + group + " with a King at its base.";
+            return say(QT_TRANSLATE_NOOP("RulesPage",
+                                         "One card can be moved, or %1 with a King at its base."),
+                       {group});
         case -13:
-            return "One card can be moved, or a whole pile.";
+            return say(QT_TRANSLATE_NOOP("RulesPage", "One card can be moved, or a whole pile."));
         default:
-            return Capitalized(group) +
-                   " can be moved as a unit, as long as it has no more cards than there are "
-                   "empty tableau piles (at least one).";
+            return Capitalized(say(QT_TRANSLATE_NOOP("RulesPage",
+                                                     "%1 can be moved as a unit, as long as it has "
+                                                     "no more cards than there are empty tableau "
+                                                     "piles (at least one)."),
+                                   {group}));
     }
 }
 
@@ -418,24 +548,28 @@ std::string MoveUnitText(const Rules& r) {
 // ranks: a King may go on an Ace (an Ace on a King) unless the foundations
 // start from the Ace or take nothing, and without a wrap nothing goes on a
 // card of the first foundation's base rank.
-std::string TableauEndsText(const Rules& r, int i) {
+std::string TableauEndsText(const RulesPhrases& say, const Rules& r, int i) {
     const int code = r[rule::kTableauBuilding + i];
     const int direction = r[rule::kTableauDirection + i];
     if (!IsCommonBuilding(code) || (direction != 0 && direction != 1)) return {};
     const bool wraps = r[rule::kTableauWrap + i] > 0;
     const int base = r[rule::kFoundationBase];
     const bool down = direction == 0;
-    const std::string turn = down ? ", a King on an Ace" : ", an Ace on a King";
+    const std::string turn = down ? say(QT_TRANSLATE_NOOP("RulesPage", ", a King on an Ace"))
+                                  : say(QT_TRANSLATE_NOOP("RulesPage", ", an Ace on a King"));
     if (wraps) return turn;
     if (base == empty_pile::kAnyCard) return turn;
     if (empty_pile::IsAceBaseCode(base)) return {};
     if (base == 1 || base == 13) {
         // The end rank of the foundations: only the turn at the other end.
         const bool turnBlocked = down ? base == 1 : base == 13;
-        return turnBlocked ? std::string() : turn + ", nothing on " + RankArticle(base);
+        if (turnBlocked) return {};
+        return turn + (base == 1 ? say(QT_TRANSLATE_NOOP("RulesPage", ", nothing on an Ace"))
+                                 : say(QT_TRANSLATE_NOOP("RulesPage", ", nothing on a King")));
     }
-    if (base >= 2 && base <= 12) return turn + ", but nothing on " + RankArticle(base);
-    return turn + ", but nothing on a card of the foundations' base rank";
+    if (base >= 2 && base <= 12) return turn + say(OfRank(kButNothingOn, base));
+    return turn + say(QT_TRANSLATE_NOOP("RulesPage",
+                                        ", but nothing on a card of the foundations' base rank"));
 }
 
 // Whether tableau cards can move in groups at all.
@@ -444,70 +578,88 @@ bool RunsMove(const Rules& r) {
     return unit < 0 || unit > 1;
 }
 
-void DescribeTableau(std::string& html, const Rules& r) {
+void DescribeTableau(std::string& html, const RulesPhrases& say, const Rules& r) {
     const int count = r[rule::kTableauCount];
     if (count <= 0) return;
-    html += "<h2>Building on the tableau</h2>\n<ul>\n";
+    html +=
+        "<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "Building on the tableau")) + "</h2>\n<ul>\n";
     DescribePiles(
-        html, count, "tableau pile",
+        html, say, count,
         [&](int i) {
-            return BuildingText(r[rule::kTableauBuilding + i], r[rule::kTableauDirection + i]) +
-                   TableauEndsText(r, i);
+            return BuildingText(say, r[rule::kTableauBuilding + i],
+                                r[rule::kTableauDirection + i]) +
+                   TableauEndsText(say, r, i);
         },
-        BuildsOn);
-    if (const std::string moves = MoveUnitText(r); !moves.empty())
+        kTableauBuilds);
+    if (const std::string moves = MoveUnitText(say, r); !moves.empty())
         html += "<li>" + moves + "</li>\n";
-    html += "</ul>\n<h2>Empty piles</h2>\n<ul>\n";
+    html += "</ul>\n<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "Empty piles")) + "</h2>\n<ul>\n";
     const bool runsMove = RunsMove(r);
     DescribePiles(
-        html, count, "tableau pile",
+        html, say, count,
         [&](int i) {
             const int fill = r[rule::kTableauEmpty + i];
-            return fill == empty_pile::kNone ? std::string() : FillText(fill, runsMove);
+            return fill == empty_pile::kNone ? std::string() : FillText(say, fill, runsMove);
         },
-        [](const PileSubject& subject, const std::string& phrase) {
-            if (phrase.empty())
-                return subject.whole
-                           ? std::string(subject.several
-                                             ? "an empty tableau pile stays empty"
-                                             : "the tableau pile, once empty, stays empty")
-                           : subject.text + (subject.several ? " stay" : " stays") +
-                                 " empty once emptied";
-            if (subject.whole)
-                return std::string(subject.several ? "an empty tableau pile"
-                                                   : "the tableau pile, when empty,") +
-                       " can be filled with " + phrase;
-            return subject.text + ", when empty, can be filled with " + phrase;
+        [](const std::string& phrase) -> const PileSentence& {
+            return phrase.empty() ? kTableauStaysEmpty : kTableauFilled;
         });
     if (r[rule::kAutoFillTableau] == gap_fill::kFromFirstReserve)
-        html +=
-            "<li>While the reserve holds cards, its top card fills an empty tableau pile at "
-            "once.</li>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage",
+                                      "While the reserve holds cards, its top card fills an empty "
+                                      "tableau pile at once.")) +
+                "</li>\n";
     else if (r[rule::kAutoFillTableau] != 0)
-        html += "<li>Empty tableau piles are filled at once by the game's own rule.</li>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage",
+                                      "Empty tableau piles are filled at once by the game's own "
+                                      "rule.")) +
+                "</li>\n";
     html += "</ul>\n";
 }
 
 // What a press on the empty stock gathers and deals again.
-std::string GatheringText(const Rules& r) {
+std::string GatheringText(const RulesPhrases& say, const Rules& r) {
     const int type = r[rule::kGatheringRedeal];
-    if (std::string gaps = GapRedealText([&r](int index) { return r[index]; }); !gaps.empty())
+    if (std::string gaps = GapRedealText(say, [&r](int index) { return r[index]; }); !gaps.empty())
         return gaps;
     if (!gathering::DealsBackToTableau(type))
-        return "A press on the empty stock gathers the cards by the game's own rule for a new "
-               "pass.";
-    std::string text =
-        "A press on the empty stock gathers the cards of the tableau piles, mixes them and deals "
-        "them out again";
+        return say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "A press on the empty stock gathers the cards by the game's "
+                                     "own rule for a new pass."));
     const int perPile = r[rule::kTableauCards];
     if (gathering::FillsEachPile(type) && perPile > 1)
-        text += ", " + CountWord(perPile) + " to a pile";
-    return text + ".";
+        return say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "A press on the empty stock gathers the cards of the tableau "
+                                     "piles, mixes them and deals them out again, %1 to a pile."),
+                   {say.Count(perPile)});
+    return say(QT_TRANSLATE_NOOP("RulesPage",
+                                 "A press on the empty stock gathers the cards of the tableau "
+                                 "piles, mixes them and deals them out again."));
 }
 
-void DescribeStock(std::string& html, const Rules& r) {
+std::string RedealsText(const RulesPhrases& say, int passes, bool dealsCards) {
+    if (passes == 2)
+        return dealsCards
+                   ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                           "One redeal is allowed (two passes through the "
+                                           "stock)."))
+                   : say(QT_TRANSLATE_NOOP("RulesPage", "One redeal is allowed (two passes)."));
+    const std::string redeals = say.Count(passes - 1);
+    const std::string all = say.Count(passes);
+    return Capitalized(
+        dealsCards ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                           "%1 redeals are allowed (%2 passes "
+                                           "through the stock)."),
+                         {redeals, all})
+                   : say(QT_TRANSLATE_NOOP("RulesPage", "%1 redeals are allowed (%2 passes)."),
+                         {redeals, all}));
+}
+
+void DescribeStock(std::string& html, const RulesPhrases& say, const Rules& r) {
     if (r[rule::kHasStock] == 0) return;
-    html += "<h2>Stock and redeals</h2>\n<ul>\n";
+    html += "<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "Stock and redeals")) + "</h2>\n<ul>\n";
     const int count = r[rule::kTableauCount];
     int receiving = 0;
     for (int i = 0; i < count; ++i) {
@@ -516,34 +668,58 @@ void DescribeStock(std::string& html, const Rules& r) {
     }
     const bool dealsCards = r[rule::kStockCards] > 0;
     if (dealsCards && receiving > 0) {
-        html += "<li>Each press on the stock deals one card onto each of " + CountWord(receiving) +
-                " tableau piles: " + CountWord(receiving) + " cards per stock press";
         const int action = r[rule::kTableauStockDeal] != 0
                                ? r[rule::kTableauStockDeal]
                                : r[rule::kTableauStockDeal + std::max(0, count - 1)];
-        if (action == stock_deal::kToFullTableau)
-            html += ", and only when no tableau pile is empty";
-        html += ".</li>\n";
+        const std::string piles = say.Count(receiving);
+        const bool whenFull = action == stock_deal::kToFullTableau;
+        html += "<li>" +
+                (receiving == 1
+                     ? (whenFull ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                                         "Each press on the stock deals one card "
+                                                         "to the tableau, and only when no tableau "
+                                                         "pile is empty."))
+                                 : say(QT_TRANSLATE_NOOP("RulesPage",
+                                                         "Each press on the stock deals one card "
+                                                         "to the tableau.")))
+                 : whenFull
+                     ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                             "Each press on the stock deals one card onto each of "
+                                             "%1 tableau piles: %1 cards per stock press, and only "
+                                             "when no tableau pile is empty."),
+                           {piles})
+                     : say(QT_TRANSLATE_NOOP("RulesPage",
+                                             "Each press on the stock deals one card onto each of "
+                                             "%1 tableau piles: %1 cards per stock press."),
+                           {piles})) +
+                "</li>\n";
     } else if (dealsCards && r[rule::kHasWaste] != 0) {
-        html += "<li>Each press on the stock turns " +
-                Plural(r[rule::kCardsPerPress], "card", "cards") +
-                " onto the waste; the top card of the waste can be played.</li>\n";
+        html += "<li>" +
+                say(QT_TRANSLATE_NOOP("RulesPage",
+                                      "Each press on the stock turns %1 onto the waste; the top "
+                                      "card of the waste can be played."),
+                    {say.Cards(r[rule::kCardsPerPress])}) +
+                "</li>\n";
     }
     const bool gathers = r[rule::kGatheringRedeal] > 0;
     // Without a waste to turn over or a gathering, the stock is dealt once.
     const bool redeals = gathers || r[rule::kHasWaste] != 0;
     const int passes = r[rule::kPasses];
     if (!redeals || (passes >= 0 && passes <= 1)) {
-        html += dealsCards ? "<li>There is no redeal: the stock is gone through only once.</li>\n"
-                           : "<li>There is no redeal.</li>\n";
+        html += "<li>" +
+                (dealsCards ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                                    "There is no redeal: the stock is gone through "
+                                                    "only once."))
+                            : say(QT_TRANSLATE_NOOP("RulesPage", "There is no redeal."))) +
+                "</li>\n";
     } else {
-        if (gathers) html += "<li>" + GatheringText(r) + "</li>\n";
+        if (gathers) html += "<li>" + GatheringText(say, r) + "</li>\n";
         if (passes == -1)
-            html += "<li>You may redeal as often as you like.</li>\n";
+            html += "<li>" +
+                    say(QT_TRANSLATE_NOOP("RulesPage", "You may redeal as often as you like.")) +
+                    "</li>\n";
         else
-            html += "<li>" + Capitalized(Plural(passes - 1, "redeal is", "redeals are")) +
-                    " allowed (" + CountWord(passes) + " passes" +
-                    (dealsCards ? " through the stock" : "") + ").</li>\n";
+            html += "<li>" + RedealsText(say, passes, dealsCards) + "</li>\n";
     }
     html += "</ul>\n";
 }
@@ -557,74 +733,98 @@ bool HasSpecialBuilding(const Rules& r) {
 }
 
 // Families whose play the numbers above do not tell.
-void DescribeSpecialPlay(std::string& html, const Rules& r) {
+void DescribeSpecialPlay(std::string& html, const RulesPhrases& say, const Rules& r) {
     const FamilyTraits& family = TraitsOf(r[rule::kFamily]);
     const auto rule = [&r](int index) { return r[index]; };
-    std::string text = SelectionPlayText(rule);
-    if (text.empty()) text = MemoryPlayText(rule);
-    if (text.empty()) text = GapPlayText(rule);
-    if (text.empty()) text = JokerPlayText(rule);
+    std::string text = SelectionPlayText(say, rule);
+    if (text.empty()) text = MemoryPlayText(say, rule);
+    if (text.empty()) text = GapPlayText(say, rule);
+    if (text.empty()) text = JokerPlayText(say, rule);
     if (!text.empty()) {
         // The pairing, adding, poker, memory, gap and joker games say it in
         // their own text.
     } else if (family.discardsByRank) {
-        text =
-            "A face-up tableau card one rank above or below the top card of the discard pile "
-            "can be played onto it";
-        text += !family.discardWrapsKingAce ? ". " : "; a King and an Ace also follow each other. ";
-        text +=
-            "Each press on the stock turns one card onto the discard pile. The game is won when "
-            "every card is on the discard pile.";
+        text = family.discardWrapsKingAce
+                   ? say(QT_TRANSLATE_NOOP("RulesPage",
+                                           "A face-up tableau card one rank above or below the top "
+                                           "card of the discard pile can be played onto it; a King "
+                                           "and an Ace also follow each other."))
+                   : say(QT_TRANSLATE_NOOP("RulesPage",
+                                           "A face-up tableau card one rank above or below the top "
+                                           "card of the discard pile can be played onto it."));
+        text += " " + say(QT_TRANSLATE_NOOP("RulesPage",
+                                            "Each press on the stock turns one card onto the "
+                                            "discard pile. The game is won when every card is on "
+                                            "the discard pile."));
     } else if (family.family == Family::kNextRankLabels) {
-        text =
-            "A label above each foundation names the rank it takes next, counting on by its "
-            "own step.";
+        text = say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "A label above each foundation names the rank it takes next, "
+                                     "counting on by its own step."));
     } else if (family.family == Family::kCountedDrops) {
-        text =
-            "A tableau card may go to a foundation only while the waste is empty, or just after "
-            "every twentieth card built on the tableau; the counter under the waste shows how "
-            "near the next opening is. Cards from the waste go home at any time.";
+        text = say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "A tableau card may go to a foundation only while the waste "
+                                     "is empty, or just after every twentieth card built on the "
+                                     "tableau; the counter under the waste shows how near the next "
+                                     "opening is. Cards from the waste go home at any time."));
     } else if (family.family == Family::kClock) {
         text =
-            "The thirteen piles stand for the ranks, the Kings' pile last. The turned card goes "
-            "under the pile of its rank, whose top card is turned next. The game is lost when "
-            "the fourth King turns up while other cards are still out of place.";
+            say(QT_TRANSLATE_NOOP("RulesPage",
+                                  "The thirteen piles stand for the ranks, the Kings' pile last. "
+                                  "The turned card goes under the pile of its rank, whose top "
+                                  "card is turned next. The game is lost when the fourth King "
+                                  "turns up while other cards are still out of place."));
     } else if (family.family != Family::kStandard || r[rule::kSelectionGame] != 0 ||
                HasSpecialBuilding(r)) {
-        text = "This game also has rules of play of its own that go beyond what is said here.";
+        text = say(QT_TRANSLATE_NOOP("RulesPage",
+                                     "This game also has rules of play of its own that go beyond "
+                                     "what is said here."));
     }
     if (text.empty()) return;
-    html += "<h2>Play</h2>\n<ul>\n<li>" + text + "</li>\n</ul>\n";
+    html += "<h2>" + say(QT_TRANSLATE_NOOP("RulesPage", "Play")) + "</h2>\n<ul>\n<li>" + text +
+            "</li>\n</ul>\n";
 }
 
 }  // namespace
 
-std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules) {
+std::string RulesPageHtml(const std::string& name, const std::vector<int>& rules,
+                          const RulesTranslator& translate, const std::string& writtenPart) {
+    const RulesPhrases say(translate);
     const Rules r(rules);
-    std::string html = "<html><head><title>" + Escape(name) + " rules</title></head><body>\n";
-    html += "<h1>" + Escape(name) + "</h1>\n";
-    DescribeDeal(html, r);
+    const std::string title = Escape(name);
+    std::string html = "<html><head><title>" +
+                       say(QT_TRANSLATE_NOOP("RulesPage", "%1 rules"), {title}) +
+                       "</title></head><body>\n";
+    html += "<h1>" + title + "</h1>\n";
+    html += writtenPart;
+    DescribeDeal(html, say, r);
     const bool memory = IsMemoryGameRules([&r](int index) { return r[index]; });
-    if (!memory) DescribeFoundations(html, r);
+    if (!memory) DescribeFoundations(html, say, r);
     // The rows of a gap game are not built on: the play text tells them.
     if (!memory && !PlayedBySelecting([&r](int index) { return r[index]; }) &&
         !TraitsOf(r[rule::kFamily]).gapGame)
-        DescribeTableau(html, r);
-    DescribeStock(html, r);
-    DescribeSpecialPlay(html, r);
-    html += ScoringSectionHtml(rules);
+        DescribeTableau(html, say, r);
+    DescribeStock(html, say, r);
+    DescribeSpecialPlay(html, say, r);
+    html += ScoringSectionHtml(rules, say);
     html += "</body></html>\n";
     return html;
 }
 
 std::string RulesPageHtml(const GameContext& ctx, int game) {
+    return RulesPageHtml(ctx, game, RulesPageLanguage{});
+}
+
+std::string RulesPageHtml(const GameContext& ctx, int game, const RulesPageLanguage& language) {
     const std::string name = GameName(ctx, game);
     if (name.empty() || GameColumn(ctx, game) < 0) return {};
     std::vector<int> indices(rule::kRuleCount - 1);
     std::iota(indices.begin(), indices.end(), 1);
     std::vector<int> values = ReadGameRuleValues(ctx, game, indices);
     values.insert(values.begin(), 0);  // rule 0 is not used
-    return RulesPageHtml(name, values);
+    const std::string written =
+        language.folder.empty() ? std::string()
+                                : ReadWrittenRules(ProgramDir(ctx.state), language.folder, game);
+    return RulesPageHtml(name, values, language.translate, written);
 }
 
 }  // namespace vis

@@ -6,17 +6,19 @@
 #include <functional>
 #include <string>
 
+#include "model/rules_page_phrases.h"
+
 namespace vis {
 
 // Empty for a game that is no gap game.
-std::string GapPlayText(const std::function<int(int)>& rule);
+std::string GapPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 // What a joker does on the foundations; empty for a game without jokers
 // there.
-std::string JokerPlayText(const std::function<int(int)>& rule);
+std::string JokerPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 // What a press on the empty stock of a gap game does; empty for any other
 // redeal.
-std::string GapRedealText(const std::function<int(int)>& rule);
+std::string GapRedealText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis

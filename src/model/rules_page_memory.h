@@ -6,6 +6,8 @@
 #include <functional>
 #include <string>
 
+#include "model/rules_page_phrases.h"
+
 namespace vis {
 
 // Whether the game is a memory game: its piles have no building rules to
@@ -13,6 +15,6 @@ namespace vis {
 bool IsMemoryGameRules(const std::function<int(int)>& rule);
 
 // Empty for a game of any other kind.
-std::string MemoryPlayText(const std::function<int(int)>& rule);
+std::string MemoryPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis

@@ -6,10 +6,14 @@
 #include <string>
 #include <vector>
 
+#include "model/rules_page_phrases.h"
+
 namespace vis {
 
 // `rules` holds the game's values indexed by rule number (missing entries
-// read 0). The section is HTML: a heading and one paragraph.
-std::string ScoringSectionHtml(const std::vector<int>& rules);
+// read 0). The section is HTML: a heading and one paragraph, its phrases
+// passed through `say`.
+std::string ScoringSectionHtml(const std::vector<int>& rules,
+                               const RulesPhrases& say = RulesPhrases());
 
 }  // namespace vis

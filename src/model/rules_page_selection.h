@@ -7,6 +7,8 @@
 #include <functional>
 #include <string>
 
+#include "model/rules_page_phrases.h"
+
 namespace vis {
 
 // Whether the game is played by selecting cards, not by building: its
@@ -14,6 +16,6 @@ namespace vis {
 bool PlayedBySelecting(const std::function<int(int)>& rule);
 
 // Empty for a game of any other kind.
-std::string SelectionPlayText(const std::function<int(int)>& rule);
+std::string SelectionPlayText(const RulesPhrases& say, const std::function<int(int)>& rule);
 
 }  // namespace vis

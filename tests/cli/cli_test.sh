@@ -35,6 +35,11 @@ expect_refusal() {
     if err=$("$cli" "$@" 2>&1 >/dev/null); then fail "'$*' succeeds"; fi
     [[ -n $err ]] || fail "'$*' says nothing on standard error"
 }
+rules=$("$cli" rules 2) || fail "rules 2 exits non-zero"
+grep -q '<h1>Klondike</h1>' <<<"$rules" || fail "rules 2 is not Klondike's page"
+grep -q 'build down in alternate colours' <<<"$rules" || fail "rules 2 lacks the building rule"
+expect_refusal rules 999
+expect_refusal rules
 expect_refusal deal 999 1
 expect_refusal deal -3 1
 expect_refusal deal 2 12a

@@ -11,7 +11,11 @@
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/open_game_dialog.h"
 #include "dialogs/statistics_dialog.h"
+#include "dialogs/ui_language.h"
 #include "model/rules_help.h"
+#include "model/rules_page_written.h"
+#include "records/string_table.h"
+#include "support/temp_dir.h"
 
 namespace vis {
 namespace {
@@ -60,6 +64,47 @@ TEST_F(HelpWindowTest, GeneralHelpShowsTheShippedPages) {
     CopyHelpPages();
     ShowHelpTopic(nullptr, app, "proc", 0);
     EXPECT_TRUE(Window()->Text().contains("Contents"));
+}
+
+// The help speaks the language of the windows where it has the page in
+// that language, and English where it has not.
+TEST_F(HelpWindowTest, ItalianWindowsShowTheItalianPagesThatExist) {
+    CopyHelpPages();
+    std::filesystem::create_directories(dir / "help" / "it");
+    test::WriteFile(dir / "help" / "it" / "index.html",
+                    "<html><head><title>Guida</title></head><body><h1>Sommario</h1></body></html>");
+    const int klondike = Number("Klondike");
+    std::filesystem::create_directories(WrittenRulesFile(dir.Path(), "it", klondike).parent_path());
+    test::WriteFile(WrittenRulesFile(dir.Path(), "it", klondike),
+                    "<h3>Il gioco</h3>\n<p>Il solitario più noto.</p>\n");
+    ASSERT_TRUE(InstallUiLanguage(kItalianLanguageBase, VIS_PROGRAM_DIR));
+    struct English {
+        ~English() { InstallUiLanguage(kEnglishLanguageBase, VIS_PROGRAM_DIR); }
+    } english;
+
+    ShowHelpTopic(nullptr, app, "proc", kContentsHelpTopic);
+    ASSERT_NE(Window(), nullptr);
+    EXPECT_TRUE(Window()->Text().contains("Sommario"));
+    EXPECT_EQ(Window()->Source().fileName(), "index.html");
+    // Not translated: the English page.
+    ShowHelpTopic(nullptr, app, "proc", kStatisticsHelpTopic);
+    EXPECT_EQ(Window()->windowTitle(), "Statistics and scores");
+    // The written part first, then the generated part, both in Italian.
+    ShowHelpTopic(nullptr, app, "rules", klondike + kRulesTopicOffset);
+    QString text = Window()->Text();
+    EXPECT_GT(text.indexOf("La distribuzione"), text.indexOf("Il solitario più noto."));
+    EXPECT_GE(text.indexOf("Il solitario più noto."), 0);
+    EXPECT_TRUE(text.contains("Si gioca con un mazzo da 52 carte."));
+    EXPECT_FALSE(text.contains("The deal"));
+
+    InstallUiLanguage(kEnglishLanguageBase, VIS_PROGRAM_DIR);
+    ShowHelpTopic(nullptr, app, "rules", klondike + kRulesTopicOffset);
+    text = Window()->Text();
+    EXPECT_TRUE(text.contains("The game is played with one deck of 52 cards."));
+    EXPECT_FALSE(text.contains("Il solitario"));
+    ShowHelpTopic(nullptr, app, "proc", kContentsHelpTopic);
+    EXPECT_FALSE(Window()->Text().contains("Sommario"));
+    EXPECT_EQ(HelpFolderFor("/h", "index.html", "en"), "/h");
 }
 
 // The "?" of the Statistics and Game won dialogs: their own parts of the

@@ -10,6 +10,7 @@
 #include "model/catalog.h"
 #include "model/games_file.h"
 #include "model/position_snapshot.h"
+#include "model/rules_page.h"
 #include "model/text.h"
 
 namespace vis::cli {
@@ -46,6 +47,22 @@ int RunGames(CliSession& session, const Arguments& args) {
         std::cout << *number << '\t' << GameType(session.ctx, *number) << '\t'
                   << TrimRight(CatalogName(line)) << '\n';
     }
+    return 0;
+}
+
+int RunRules(CliSession& session, const Arguments& args) {
+    if (args.size() != 1) {
+        std::cerr << "usage: vistrane-cli rules GAME\n";
+        return 2;
+    }
+    if (!LoadCatalog(session.ctx)) return 1;
+    const auto game = CatalogGame(session, args[0]);
+    if (!game) {
+        std::cerr << "unknown game: " << args[0] << '\n';
+        return 1;
+    }
+    // The written part too; its translation needs the program.
+    std::cout << RulesPageHtml(session.ctx, *game, {"en", {}});
     return 0;
 }
 

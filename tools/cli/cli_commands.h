@@ -13,6 +13,8 @@ using Arguments = std::vector<std::string>;
 
 // One line per catalog game: number, type and name, tab-separated.
 int RunGames(CliSession& session, const Arguments& args);
+// Prints the rules page of a game, in English, as HTML.
+int RunRules(CliSession& session, const Arguments& args);
 // Deals a game and prints the position snapshot and the score.
 int RunDeal(CliSession& session, const Arguments& args);
 

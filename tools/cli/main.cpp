@@ -12,6 +12,7 @@ namespace {
 constexpr const char* kUsage =
     "usage: vistrane-cli [--dir PATH] COMMAND ...\n"
     "  games              list the catalog: number, type, name\n"
+    "  rules GAME         print the rules page of a game (HTML, English)\n"
     "  deal GAME DEAL     deal a game and print its position\n"
     "  play GAME DEAL [--autoplay]\n"
     "                     deal, play the commands read from standard input\n"
@@ -27,11 +28,9 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"games", vis::cli::RunGames},
-    {"deal", vis::cli::RunDeal},
-    {"play", vis::cli::RunPlay},
-    {"solve", vis::cli::RunSolve},
-    {"solve-stats", vis::cli::RunSolveStats},
+    {"games", vis::cli::RunGames}, {"rules", vis::cli::RunRules},
+    {"deal", vis::cli::RunDeal},   {"play", vis::cli::RunPlay},
+    {"solve", vis::cli::RunSolve}, {"solve-stats", vis::cli::RunSolveStats},
 };
 
 }  // namespace
