@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="it_IT" sourcelanguage="en">
 <context>
+    <name>AssistCommands</name>
+    <message>
+        <source>Finishing the game for you: any key or click stops it.</source>
+        <translation>Finisco la partita per te: un tasto o un clic la ferma.</translation>
+    </message>
+    <message>
+        <source>Stopped: the table is yours again.</source>
+        <translation>Fermato: il tavolo è di nuovo tuo.</translation>
+    </message>
+    <message>
+        <source>Finished for you: this game counts as lost.</source>
+        <translation>Finita per te: questa partita conta come persa.</translation>
+    </message>
+</context>
+<context>
     <name>CoreMessage</name>
     <message>
         <source>Quit this game?</source>
@@ -135,6 +150,308 @@
         <source>Not sure: too many possibilities</source>
         <translation>Incerto: troppe possibilità</translation>
     </message>
+    <message>
+        <source>No move helps here.</source>
+        <translation>Qui nessuna mossa aiuta.</translation>
+    </message>
+    <message>
+        <source>Hints are not available for this game.</source>
+        <translation>I suggerimenti non sono disponibili per questo gioco.</translation>
+    </message>
+    <message>
+        <source>No winning line is known from here.</source>
+        <translation>Da qui non si conosce una strada per vincere.</translation>
+    </message>
+    <message>
+        <source>Finish it for me?
+
+The program plays the rest of this game for you. Any key or click stops it. The game then counts as lost, not as your win.</source>
+        <translation>Finirla per te?
+
+Il programma gioca per te il resto della partita. Un tasto o un clic lo ferma. La partita conta poi come persa, non come tua vittoria.</translation>
+    </message>
+    <message>
+        <source>Open a game</source>
+        <translation>Apri un gioco</translation>
+    </message>
+    <message>
+        <source>Select a game</source>
+        <translation>Scegli un gioco</translation>
+    </message>
+    <message>
+        <source>To customize a game:
+select the game you want to customize,
+then choose the &quot;Customize rules&quot; option from the Tools menu (or press Ctrl+R).</source>
+        <translation>Per personalizzare un gioco:
+scegli il gioco da personalizzare,
+poi scegli &quot;Personalizza le regole&quot; dal menu Strumenti (o premi Ctrl+R).</translation>
+    </message>
+    <message>
+        <source>This file already exists.
+Replace existing file?</source>
+        <translation>Questo file esiste già.
+Sostituire il file esistente?</translation>
+    </message>
+    <message>
+        <source>Please enter at least 1 character.</source>
+        <translation>Scrivi almeno 1 carattere.</translation>
+    </message>
+    <message>
+        <source>This player name already exists.</source>
+        <translation>Questo nome di giocatore esiste già.</translation>
+    </message>
+    <message>
+        <source>A player name needs at least 1 character.</source>
+        <translation>Un nome di giocatore richiede almeno 1 carattere.</translation>
+    </message>
+    <message>
+        <source>Please enter at least 3 characters.</source>
+        <translation>Scrivi almeno 3 caratteri.</translation>
+    </message>
+    <message>
+        <source>A game name cannot hold a line end or another control character.</source>
+        <translation>Il nome di un gioco non può contenere un a capo o un altro carattere di controllo.</translation>
+    </message>
+    <message>
+        <source>This game name already exists.</source>
+        <translation>Questo nome di gioco esiste già.</translation>
+    </message>
+    <message>
+        <source>Numbers only are required.</source>
+        <translation>Sono ammessi solo numeri.</translation>
+    </message>
+    <message>
+        <source>Your video card&apos;s display is 640x480 pixels.</source>
+        <translation>Lo schermo della tua scheda video è di 640x480 pixel.</translation>
+    </message>
+    <message>
+        <source>Please set your screen resolution to 800x600 pixels or higher.</source>
+        <translation>Imposta la risoluzione dello schermo a 800x600 pixel o più.</translation>
+    </message>
+    <message>
+        <source>Long</source>
+        <translation>Lunga</translation>
+    </message>
+    <message>
+        <source>Medium</source>
+        <translation>Media</translation>
+    </message>
+    <message>
+        <source>Quick</source>
+        <translation>Breve</translation>
+    </message>
+    <message>
+        <source>Easy</source>
+        <translation>Facile</translation>
+    </message>
+    <message>
+        <source>Hard</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Difficult</source>
+        <translation>Difficile</translation>
+    </message>
+    <message>
+        <source>Mostly skill</source>
+        <translation>Soprattutto abilità</translation>
+    </message>
+    <message>
+        <source>Moderate</source>
+        <translation>Moderata</translation>
+    </message>
+    <message>
+        <source>Mostly chance</source>
+        <translation>Soprattutto fortuna</translation>
+    </message>
+    <message>
+        <source>Chance only</source>
+        <translation>Solo fortuna</translation>
+    </message>
+    <message>
+        <source>Very high</source>
+        <translation>Molto alta</translation>
+    </message>
+    <message>
+        <source>High</source>
+        <translation>Alta</translation>
+    </message>
+    <message>
+        <source>Low</source>
+        <translation>Bassa</translation>
+    </message>
+    <message>
+        <source>Very low</source>
+        <translation>Molto bassa</translation>
+    </message>
+    <message>
+        <source>Customized game</source>
+        <translation>Gioco personalizzato</translation>
+    </message>
+    <message>
+        <source>Unlimited</source>
+        <translation>Illimitate</translation>
+    </message>
+    <message>
+        <source>King only</source>
+        <translation>Solo il re</translation>
+    </message>
+    <message>
+        <source>Any card</source>
+        <translation>Qualsiasi carta</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Nessuna</translation>
+    </message>
+    <message>
+        <source>Cards dealt:</source>
+        <translation>Carte distribuite:</translation>
+    </message>
+    <message>
+        <source>Redeals:</source>
+        <translation>Ridistribuzioni:</translation>
+    </message>
+    <message>
+        <source>Tableau spaces:</source>
+        <translation>Colonne vuote:</translation>
+    </message>
+    <message>
+        <source>Favorite games</source>
+        <translation>Giochi preferiti</translation>
+    </message>
+    <message>
+        <source>Folders list</source>
+        <translation>Elenco delle cartelle</translation>
+    </message>
+    <message>
+        <source>All games (alphabetically)</source>
+        <translation>Tutti i giochi (in ordine alfabetico)</translation>
+    </message>
+    <message>
+        <source>Selected games</source>
+        <translation>Giochi scelti</translation>
+    </message>
+    <message>
+        <source>Customized games</source>
+        <translation>Giochi personalizzati</translation>
+    </message>
+    <message>
+        <source>Game Type</source>
+        <translation>Tipo di gioco</translation>
+    </message>
+    <message>
+        <source>Game Groups</source>
+        <translation>Gruppi di giochi</translation>
+    </message>
+    <message>
+        <source>Others Groups</source>
+        <translation>Altri gruppi</translation>
+    </message>
+    <message>
+        <source>New games</source>
+        <translation>Giochi nuovi</translation>
+    </message>
+    <message>
+        <source>Adding games type</source>
+        <translation>Giochi di addizione</translation>
+    </message>
+    <message>
+        <source>Baker&apos;s Dozen type</source>
+        <translation>Tipo Baker&apos;s Dozen</translation>
+    </message>
+    <message>
+        <source>Beleaguered Castle type</source>
+        <translation>Tipo Beleaguered Castle</translation>
+    </message>
+    <message>
+        <source>Canfield type</source>
+        <translation>Tipo Canfield</translation>
+    </message>
+    <message>
+        <source>Fan games type</source>
+        <translation>Giochi a ventaglio</translation>
+    </message>
+    <message>
+        <source>Forty Thieves type</source>
+        <translation>Tipo Forty Thieves</translation>
+    </message>
+    <message>
+        <source>FreeCell type</source>
+        <translation>Tipo FreeCell</translation>
+    </message>
+    <message>
+        <source>Klondike type</source>
+        <translation>Tipo Klondike</translation>
+    </message>
+    <message>
+        <source>Memory games type</source>
+        <translation>Giochi di memoria</translation>
+    </message>
+    <message>
+        <source>Pairing games type</source>
+        <translation>Giochi di coppie</translation>
+    </message>
+    <message>
+        <source>Puzzle games type</source>
+        <translation>Giochi rompicapo</translation>
+    </message>
+    <message>
+        <source>Queen of Italy type</source>
+        <translation>Tipo Queen of Italy</translation>
+    </message>
+    <message>
+        <source>Row games type</source>
+        <translation>Giochi a file</translation>
+    </message>
+    <message>
+        <source>Simple games type</source>
+        <translation>Giochi semplici</translation>
+    </message>
+    <message>
+        <source>Spider type</source>
+        <translation>Tipo Spider</translation>
+    </message>
+    <message>
+        <source>One-Deck games type</source>
+        <translation>Giochi con un mazzo</translation>
+    </message>
+    <message>
+        <source>Two-Deck games type</source>
+        <translation>Giochi con due mazzi</translation>
+    </message>
+    <message>
+        <source>by Game Time</source>
+        <translation>per durata</translation>
+    </message>
+    <message>
+        <source>by Difficulty Level</source>
+        <translation>per livello di difficoltà</translation>
+    </message>
+    <message>
+        <source>by Skill or Chance</source>
+        <translation>per abilità o fortuna</translation>
+    </message>
+    <message>
+        <source>by Chance of Winning</source>
+        <translation>per probabilità di vittoria</translation>
+    </message>
+    <message>
+        <source>Original games</source>
+        <translation>Giochi originali</translation>
+    </message>
+    <message>
+        <source>Games for Children</source>
+        <translation>Giochi per bambini</translation>
+    </message>
+    <message>
+        <source>(Double click to customize)</source>
+        <translation>(Doppio clic per personalizzare)</translation>
+    </message>
+    <message>
+        <source>(How to customize a game)</source>
+        <translation>(Come personalizzare un gioco)</translation>
+    </message>
 </context>
 <context>
     <name>CoreMessageBeginning</name>
@@ -161,6 +478,646 @@
     <message>
         <source>You are now playing </source>
         <translation>Stai giocando a </translation>
+    </message>
+    <message>
+        <source>You can&apos;t play: </source>
+        <translation>Non puoi giocare: </translation>
+    </message>
+    <message>
+        <source>to: </source>
+        <translation>in: </translation>
+    </message>
+    <message>
+        <source>Customized background image not found: </source>
+        <translation>Immagine di sfondo personalizzata non trovata: </translation>
+    </message>
+</context>
+<context>
+    <name>CustomizeTree</name>
+    <message>
+        <source>Blue</source>
+        <translation>Blu</translation>
+    </message>
+    <message>
+        <source>Green</source>
+        <translation>Verde</translation>
+    </message>
+    <message>
+        <source>Navy</source>
+        <translation>Blu marino</translation>
+    </message>
+    <message>
+        <source>Olive</source>
+        <translation>Oliva</translation>
+    </message>
+    <message>
+        <source>Teal</source>
+        <translation>Verde acqua</translation>
+    </message>
+    <message>
+        <source>White</source>
+        <translation>Bianco</translation>
+    </message>
+    <message>
+        <source>Actions</source>
+        <translation>Azioni</translation>
+    </message>
+    <message>
+        <source>New game</source>
+        <translation>Nuova partita</translation>
+    </message>
+    <message>
+        <source>Redo</source>
+        <translation>Ripeti</translation>
+    </message>
+    <message>
+        <source>Restart game</source>
+        <translation>Ricomincia partita</translation>
+    </message>
+    <message>
+        <source>Undo</source>
+        <translation>Annulla</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Automatic deal</source>
+        <translation>Distribuzione automatica</translation>
+    </message>
+    <message>
+        <source>Autoplay move</source>
+        <translation>Mossa automatica</translation>
+    </message>
+    <message>
+        <source>Card down</source>
+        <translation>Carta posata</translation>
+    </message>
+    <message>
+        <source>Card up</source>
+        <translation>Carta sollevata</translation>
+    </message>
+    <message>
+        <source>Deal a card from the stock</source>
+        <translation>Una carta dal mazzo</translation>
+    </message>
+    <message>
+        <source>Pairing cards</source>
+        <translation>Carte in coppia</translation>
+    </message>
+    <message>
+        <source>Play a card to a foundation</source>
+        <translation>Una carta su una fondazione</translation>
+    </message>
+    <message>
+        <source>Play a card to the tableau</source>
+        <translation>Una carta su una colonna</translation>
+    </message>
+    <message>
+        <source>Redeal with animation</source>
+        <translation>Ridistribuzione animata</translation>
+    </message>
+    <message>
+        <source>Redeal without animation</source>
+        <translation>Ridistribuzione senza animazione</translation>
+    </message>
+    <message>
+        <source>Turn a card face up</source>
+        <translation>Una carta girata</translation>
+    </message>
+    <message>
+        <source>Dialog box</source>
+        <translation>Finestre</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>Informazioni</translation>
+    </message>
+    <message>
+        <source>Hi-Scores</source>
+        <translation>Punteggi migliori</translation>
+    </message>
+    <message>
+        <source>System</source>
+        <translation>Sistema</translation>
+    </message>
+    <message>
+        <source>Enter Hi-Scores</source>
+        <translation>Ingresso nei punteggi migliori</translation>
+    </message>
+    <message>
+        <source>Game won (applause)</source>
+        <translation>Partita vinta (applausi)</translation>
+    </message>
+    <message>
+        <source>Animals</source>
+        <translation>Animali</translation>
+    </message>
+    <message>
+        <source>Eagle</source>
+        <translation>Aquila</translation>
+    </message>
+    <message>
+        <source>Horse</source>
+        <translation>Cavallo</translation>
+    </message>
+    <message>
+        <source>Penguin</source>
+        <translation>Pinguino</translation>
+    </message>
+    <message>
+        <source>Tropical fish</source>
+        <translation>Pesci tropicali</translation>
+    </message>
+    <message>
+        <source>Children</source>
+        <translation>Bambini</translation>
+    </message>
+    <message>
+        <source>Dragon</source>
+        <translation>Drago</translation>
+    </message>
+    <message>
+        <source>Flowers</source>
+        <translation>Fiori</translation>
+    </message>
+    <message>
+        <source>Snowman</source>
+        <translation>Pupazzo di neve</translation>
+    </message>
+    <message>
+        <source>Teddy bear</source>
+        <translation>Orsacchiotto</translation>
+    </message>
+    <message>
+        <source>Classics</source>
+        <translation>Classici</translation>
+    </message>
+    <message>
+        <source>Classic blue</source>
+        <translation>Blu classico</translation>
+    </message>
+    <message>
+        <source>Classic orange</source>
+        <translation>Arancio classico</translation>
+    </message>
+    <message>
+        <source>Classic red</source>
+        <translation>Rosso classico</translation>
+    </message>
+    <message>
+        <source>Sun</source>
+        <translation>Sole</translation>
+    </message>
+    <message>
+        <source>Flower</source>
+        <translation>Fiore</translation>
+    </message>
+    <message>
+        <source>Roses</source>
+        <translation>Rose</translation>
+    </message>
+    <message>
+        <source>Geometric</source>
+        <translation>Geometrici</translation>
+    </message>
+    <message>
+        <source>Plaiting 1</source>
+        <translation>Intreccio 1</translation>
+    </message>
+    <message>
+        <source>Plaiting 2</source>
+        <translation>Intreccio 2</translation>
+    </message>
+    <message>
+        <source>Stars</source>
+        <translation>Stelle</translation>
+    </message>
+    <message>
+        <source>Nature</source>
+        <translation>Natura</translation>
+    </message>
+    <message>
+        <source>Clouds</source>
+        <translation>Nuvole</translation>
+    </message>
+    <message>
+        <source>Hills</source>
+        <translation>Colline</translation>
+    </message>
+    <message>
+        <source>Lake</source>
+        <translation>Lago</translation>
+    </message>
+    <message>
+        <source>Mountains 1</source>
+        <translation>Montagne 1</translation>
+    </message>
+    <message>
+        <source>Mountains 2</source>
+        <translation>Montagne 2</translation>
+    </message>
+    <message>
+        <source>Sea</source>
+        <translation>Mare</translation>
+    </message>
+    <message>
+        <source>Paintings</source>
+        <translation>Dipinti</translation>
+    </message>
+    <message>
+        <source>Africa</source>
+        <translation>Africa</translation>
+    </message>
+    <message>
+        <source>Boat</source>
+        <translation>Barca</translation>
+    </message>
+    <message>
+        <source>Japanese woman</source>
+        <translation>Donna giapponese</translation>
+    </message>
+    <message>
+        <source>Magi</source>
+        <translation>Magi</translation>
+    </message>
+    <message>
+        <source>(Custom color)</source>
+        <translation>(Colore personalizzato)</translation>
+    </message>
+    <message>
+        <source>Colors</source>
+        <translation>Colori</translation>
+    </message>
+    <message>
+        <source>Over 256 colors</source>
+        <translation>Oltre 256 colori</translation>
+    </message>
+    <message>
+        <source>Colors fantasy</source>
+        <translation>Fantasie di colori</translation>
+    </message>
+    <message>
+        <source>Fantasy 1</source>
+        <translation>Fantasia 1</translation>
+    </message>
+    <message>
+        <source>Fantasy 2</source>
+        <translation>Fantasia 2</translation>
+    </message>
+    <message>
+        <source>Fantasy 3</source>
+        <translation>Fantasia 3</translation>
+    </message>
+    <message>
+        <source>Petals</source>
+        <translation>Petali</translation>
+    </message>
+    <message>
+        <source>Puzzle</source>
+        <translation>Mosaico</translation>
+    </message>
+    <message>
+        <source>Fractal</source>
+        <translation>Frattali</translation>
+    </message>
+    <message>
+        <source>Fractal 1</source>
+        <translation>Frattale 1</translation>
+    </message>
+    <message>
+        <source>Fractal 2</source>
+        <translation>Frattale 2</translation>
+    </message>
+    <message>
+        <source>Geometricals</source>
+        <translation>Geometrici</translation>
+    </message>
+    <message>
+        <source>Labyrinth</source>
+        <translation>Labirinto</translation>
+    </message>
+    <message>
+        <source>Zigzag</source>
+        <translation>Zig zag</translation>
+    </message>
+    <message>
+        <source>Marbles</source>
+        <translation>Marmi</translation>
+    </message>
+    <message>
+        <source>Granite</source>
+        <translation>Granito</translation>
+    </message>
+    <message>
+        <source>Marble 1</source>
+        <translation>Marmo 1</translation>
+    </message>
+    <message>
+        <source>Marble 2</source>
+        <translation>Marmo 2</translation>
+    </message>
+    <message>
+        <source>Marble 3</source>
+        <translation>Marmo 3</translation>
+    </message>
+    <message>
+        <source>Metal</source>
+        <translation>Metallo</translation>
+    </message>
+    <message>
+        <source>Metal blue</source>
+        <translation>Metallo blu</translation>
+    </message>
+    <message>
+        <source>Metal gold</source>
+        <translation>Metallo oro</translation>
+    </message>
+    <message>
+        <source>Ribbon</source>
+        <translation>Nastro</translation>
+    </message>
+    <message>
+        <source>Leaves</source>
+        <translation>Foglie</translation>
+    </message>
+    <message>
+        <source>Meadow</source>
+        <translation>Prato</translation>
+    </message>
+    <message>
+        <source>River&apos;s stones</source>
+        <translation>Sassi di fiume</translation>
+    </message>
+    <message>
+        <source>Starry sky</source>
+        <translation>Cielo stellato</translation>
+    </message>
+    <message>
+        <source>Water</source>
+        <translation>Acqua</translation>
+    </message>
+    <message>
+        <source>Others</source>
+        <translation>Altri</translation>
+    </message>
+    <message>
+        <source>Bubbles</source>
+        <translation>Bolle</translation>
+    </message>
+    <message>
+        <source>Drops</source>
+        <translation>Gocce</translation>
+    </message>
+    <message>
+        <source>Floor</source>
+        <translation>Pavimento</translation>
+    </message>
+    <message>
+        <source>Letters</source>
+        <translation>Lettere</translation>
+    </message>
+    <message>
+        <source>Spheres in the sky</source>
+        <translation>Sfere nel cielo</translation>
+    </message>
+    <message>
+        <source>Wax</source>
+        <translation>Cera</translation>
+    </message>
+    <message>
+        <source>Fantasy</source>
+        <translation>Fantasia</translation>
+    </message>
+    <message>
+        <source>Patterns</source>
+        <translation>Motivi</translation>
+    </message>
+    <message>
+        <source>Pattern 1</source>
+        <translation>Motivo 1</translation>
+    </message>
+    <message>
+        <source>Pattern 2</source>
+        <translation>Motivo 2</translation>
+    </message>
+    <message>
+        <source>Pattern 3</source>
+        <translation>Motivo 3</translation>
+    </message>
+    <message>
+        <source>Pattern 4</source>
+        <translation>Motivo 4</translation>
+    </message>
+    <message>
+        <source>Surfaces</source>
+        <translation>Superfici</translation>
+    </message>
+    <message>
+        <source>Glass</source>
+        <translation>Vetro</translation>
+    </message>
+    <message>
+        <source>Surface 1</source>
+        <translation>Superficie 1</translation>
+    </message>
+    <message>
+        <source>Surface 2</source>
+        <translation>Superficie 2</translation>
+    </message>
+    <message>
+        <source>Surface 3</source>
+        <translation>Superficie 3</translation>
+    </message>
+    <message>
+        <source>Surface 4</source>
+        <translation>Superficie 4</translation>
+    </message>
+    <message>
+        <source>Surface 5</source>
+        <translation>Superficie 5</translation>
+    </message>
+    <message>
+        <source>Surface 6</source>
+        <translation>Superficie 6</translation>
+    </message>
+    <message>
+        <source>Surface 7</source>
+        <translation>Superficie 7</translation>
+    </message>
+    <message>
+        <source>Surface 8</source>
+        <translation>Superficie 8</translation>
+    </message>
+    <message>
+        <source>Tissue</source>
+        <translation>Tessuti</translation>
+    </message>
+    <message>
+        <source>Carpet</source>
+        <translation>Tappeto</translation>
+    </message>
+    <message>
+        <source>Cloth</source>
+        <translation>Stoffa</translation>
+    </message>
+    <message>
+        <source>Jute</source>
+        <translation>Iuta</translation>
+    </message>
+    <message>
+        <source>Linen</source>
+        <translation>Lino</translation>
+    </message>
+    <message>
+        <source>Moquette 1</source>
+        <translation>Moquette 1</translation>
+    </message>
+    <message>
+        <source>Moquette 2</source>
+        <translation>Moquette 2</translation>
+    </message>
+    <message>
+        <source>Moquette 3</source>
+        <translation>Moquette 3</translation>
+    </message>
+    <message>
+        <source>Paper</source>
+        <translation>Carta</translation>
+    </message>
+    <message>
+        <source>Fold paper</source>
+        <translation>Carta piegata</translation>
+    </message>
+    <message>
+        <source>Wall-paper</source>
+        <translation>Carta da parati</translation>
+    </message>
+    <message>
+        <source>Walls</source>
+        <translation>Muri</translation>
+    </message>
+    <message>
+        <source>Brick wall 1</source>
+        <translation>Muro di mattoni 1</translation>
+    </message>
+    <message>
+        <source>Brick wall 2</source>
+        <translation>Muro di mattoni 2</translation>
+    </message>
+    <message>
+        <source>Stone wall</source>
+        <translation>Muro di pietra</translation>
+    </message>
+    <message>
+        <source>Wood</source>
+        <translation>Legno</translation>
+    </message>
+    <message>
+        <source>Carved wood</source>
+        <translation>Legno intagliato</translation>
+    </message>
+    <message>
+        <source>Cork</source>
+        <translation>Sughero</translation>
+    </message>
+    <message>
+        <source>Dark brown 1</source>
+        <translation>Marrone scuro 1</translation>
+    </message>
+    <message>
+        <source>Dark brown 2</source>
+        <translation>Marrone scuro 2</translation>
+    </message>
+    <message>
+        <source>Light 1</source>
+        <translation>Chiaro 1</translation>
+    </message>
+    <message>
+        <source>Light 2</source>
+        <translation>Chiaro 2</translation>
+    </message>
+    <message>
+        <source>Light brown</source>
+        <translation>Marrone chiaro</translation>
+    </message>
+    <message>
+        <source>Parquet</source>
+        <translation>Parquet</translation>
+    </message>
+    <message>
+        <source>Ply-wood</source>
+        <translation>Compensato</translation>
+    </message>
+    <message>
+        <source>Under 256 colors</source>
+        <translation>Fino a 256 colori</translation>
+    </message>
+    <message>
+        <source>Cane-brake</source>
+        <translation>Canneto</translation>
+    </message>
+    <message>
+        <source>Moquette</source>
+        <translation>Moquette</translation>
+    </message>
+    <message>
+        <source>Thousand rows</source>
+        <translation>Mille righe</translation>
+    </message>
+    <message>
+        <source>(Random)</source>
+        <translation>(A caso)</translation>
+    </message>
+    <message>
+        <source>Festoons</source>
+        <translation>Festoni</translation>
+    </message>
+    <message>
+        <source>Circles</source>
+        <translation>Cerchi</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Linee</translation>
+    </message>
+    <message>
+        <source>Open order</source>
+        <translation>Ordine aperto</translation>
+    </message>
+    <message>
+        <source>Left to right</source>
+        <translation>Da sinistra a destra</translation>
+    </message>
+    <message>
+        <source>Up to down</source>
+        <translation>Dall&apos;alto in basso</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Nessuna)</translation>
+    </message>
+</context>
+<context>
+    <name>HoldOrExit</name>
+    <message>
+        <source>The current game is unfinished.
+Do you want to exit or &quot;hold&quot; this game to play later?</source>
+        <translation>La partita in corso non è finita.
+Vuoi uscire o &quot;sospendere&quot; la partita per giocarla più tardi?</translation>
+    </message>
+    <message>
+        <source>Note: if you &quot;hold&quot; this game, you can exit without affecting statistics.</source>
+        <translation>Nota: se &quot;sospendi&quot; la partita, puoi uscire senza toccare le statistiche.</translation>
+    </message>
+    <message>
+        <source> &amp;Hold and exit</source>
+        <translation> &amp;Sospendi ed esci</translation>
+    </message>
+    <message>
+        <source>&amp;Exit and post a loss</source>
+        <translation>&amp;Esci e registra una sconfitta</translation>
     </message>
 </context>
 <context>
@@ -449,6 +1406,45 @@
         <source>Lost</source>
         <comment>2010</comment>
         <translation>Persa</translation>
+    </message>
+</context>
+<context>
+    <name>PokerHands</name>
+    <message>
+        <source>Royal Flush</source>
+        <translation>Scala reale massima</translation>
+    </message>
+    <message>
+        <source>Straight Flush</source>
+        <translation>Scala reale</translation>
+    </message>
+    <message>
+        <source>Flush</source>
+        <translation>Colore</translation>
+    </message>
+    <message>
+        <source>Straight</source>
+        <translation>Scala</translation>
+    </message>
+    <message>
+        <source>Four of a Kind</source>
+        <translation>Poker</translation>
+    </message>
+    <message>
+        <source>Full House</source>
+        <translation>Full</translation>
+    </message>
+    <message>
+        <source>Three of a Kind</source>
+        <translation>Tris</translation>
+    </message>
+    <message>
+        <source>Two Pair</source>
+        <translation>Doppia coppia</translation>
+    </message>
+    <message>
+        <source>One Pair</source>
+        <translation>Coppia</translation>
     </message>
 </context>
 <context>
@@ -1576,6 +2572,17 @@
     </message>
 </context>
 <context>
+    <name>SelectionMarks</name>
+    <message>
+        <source>%1 points</source>
+        <translation>%1 punti</translation>
+    </message>
+    <message>
+        <source>Total</source>
+        <translation>Totale</translation>
+    </message>
+</context>
+<context>
     <name>TablePopup</name>
     <message>
         <source>Game information...</source>
@@ -1608,6 +2615,121 @@
     <message>
         <source>Card counter	F8</source>
         <translation>Conta carte	F8</translation>
+    </message>
+</context>
+<context>
+    <name>TipPages</name>
+    <message>
+        <source>To go back to a game you played lately, click the Open a saved game button in the Open a game dialog box.</source>
+        <translation>Per tornare a un gioco giocato di recente, fai clic sul pulsante Apri una partita salvata nella finestra Apri un gioco.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+F2 to start the current deal again from its first card.</source>
+        <translation>Premi Ctrl+F2 per ricominciare la smazzata in corso dalla prima carta.</translation>
+    </message>
+    <message>
+        <source>A wrong move? Ctrl+Z takes it back; press it again to take back more moves.</source>
+        <translation>Una mossa sbagliata? Ctrl+Z la annulla; premilo ancora per annullare altre mosse.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Z and Ctrl+Y walk backwards and forwards through the moves of the current game.</source>
+        <translation>Ctrl+Z e Ctrl+Y percorrono avanti e indietro le mosse della partita in corso.</translation>
+    </message>
+    <message>
+        <source>F4 opens the Statistics dialog box.</source>
+        <translation>F4 apre la finestra Statistiche.</translation>
+    </message>
+    <message>
+        <source>F9 opens the Hi-Scores dialog box.</source>
+        <translation>F9 apre la finestra Punteggi migliori.</translation>
+    </message>
+    <message>
+        <source>F8 shows or hides the Card counter.</source>
+        <translation>F8 mostra o nasconde il Conta carte.</translation>
+    </message>
+    <message>
+        <source>Rest the pointer on a toolbar button to read what the button does.</source>
+        <translation>Fermati con il puntatore su un pulsante della barra degli strumenti per leggere che cosa fa.</translation>
+    </message>
+    <message>
+        <source>Ctrl+U opens the Customize dialog box.</source>
+        <translation>Ctrl+U apre la finestra Personalizza.</translation>
+    </message>
+    <message>
+        <source>Keep a list of the games you like best: the Favorite games command of the Tools menu adds, changes and removes them.</source>
+        <translation>Tieni un elenco dei giochi che ami di più: il comando Giochi preferiti del menu Strumenti li aggiunge, li cambia e li toglie.</translation>
+    </message>
+    <message>
+        <source>Double-click a face-up card and it goes by itself to the first pile that takes it.</source>
+        <translation>Fai doppio clic su una carta scoperta e andrà da sola sulla prima pila che la accetta.</translation>
+    </message>
+    <message>
+        <source>With the Autoplay button of the toolbar pressed, cards go to the foundations by themselves whenever they can.</source>
+        <translation>Con il pulsante Automatico della barra degli strumenti premuto, le carte vanno da sole sulle fondazioni ogni volta che possono.</translation>
+    </message>
+    <message>
+        <source>Each game can be dealt in more than nine trillion ways. Press F3 to choose a deal by its number.</source>
+        <translation>Ogni gioco si può distribuire in più di nove bilioni di modi. Premi F3 per scegliere una smazzata dal suo numero.</translation>
+    </message>
+    <message>
+        <source>The Customize dialog box offers a dozen card backs to choose from.</source>
+        <translation>La finestra Personalizza offre una dozzina di dorsi tra cui scegliere.</translation>
+    </message>
+    <message>
+        <source>The Customize dialog box offers a dozen table backgrounds to choose from.</source>
+        <translation>La finestra Personalizza offre una dozzina di sfondi del tavolo tra cui scegliere.</translation>
+    </message>
+    <message>
+        <source>The Players dialog box adds, renames and removes players.</source>
+        <translation>La finestra Giocatori aggiunge, rinomina e toglie i giocatori.</translation>
+    </message>
+    <message>
+        <source>The sound options of the Customize dialog box switch each sound on or off.</source>
+        <translation>Le opzioni dei suoni della finestra Personalizza accendono o spengono ogni suono.</translation>
+    </message>
+    <message>
+        <source>Right-click a game in the Open a game dialog box to put it in your &quot;Favorite games&quot; folder.</source>
+        <translation>Fai clic destro su un gioco nella finestra Apri un gioco per metterlo nella cartella &quot;Giochi preferiti&quot;.</translation>
+    </message>
+    <message>
+        <source>Hold the right mouse button on the visible part of a covered card to see the whole card.</source>
+        <translation>Tieni premuto il tasto destro del mouse sulla parte visibile di una carta coperta per vederla intera.</translation>
+    </message>
+    <message>
+        <source>Cannot choose? The Random game command of the File menu picks a game for you.</source>
+        <translation>Non sai scegliere? Il comando Gioco a caso del menu File sceglie un gioco per te.</translation>
+    </message>
+    <message>
+        <source>Press Shift+Ctrl+F12 to save the current game whenever you like.</source>
+        <translation>Premi Maiusc+Ctrl+F12 per salvare la partita in corso quando vuoi.</translation>
+    </message>
+    <message>
+        <source>Press Ctrl+P to pause the current game; the clock waits with you.</source>
+        <translation>Premi Ctrl+P per mettere in pausa la partita; l&apos;orologio ti aspetta.</translation>
+    </message>
+    <message>
+        <source>Ctrl+Q gives up the current game.</source>
+        <translation>Ctrl+Q abbandona la partita in corso.</translation>
+    </message>
+    <message>
+        <source>The Favorite games command of the Game menu takes you to one of your favorite games in a moment.</source>
+        <translation>Il comando Giochi preferiti del menu Partita ti porta in un attimo a uno dei tuoi giochi preferiti.</translation>
+    </message>
+    <message>
+        <source>Ctrl+R, or Customize rules in the Tools menu, changes the rules of the current game to your liking.</source>
+        <translation>Ctrl+R, o Personalizza le regole nel menu Strumenti, cambia le regole del gioco in corso a tuo piacere.</translation>
+    </message>
+    <message>
+        <source>On the Rules page of a game, click the words &quot;Similar games&quot; where they appear to list the games laid out and played much like it.</source>
+        <translation>Nella pagina Regole di un gioco, fai clic sulle parole &quot;Giochi simili&quot;, dove compaiono, per vedere i giochi disposti e giocati in modo simile.</translation>
+    </message>
+    <message>
+        <source>Hold Ctrl and right-click anywhere on the table for a shortcut menu of the commands you use most.</source>
+        <translation>Tieni premuto Ctrl e fai clic destro in un punto qualsiasi del tavolo per un menu rapido dei comandi più usati.</translation>
+    </message>
+    <message>
+        <source>Insert a bookmark before a risky move: Go to bookmark brings you straight back to that position.</source>
+        <translation>Inserisci un segnalibro prima di una mossa rischiosa: Torna al segnalibro ti riporta dritto a quella posizione.</translation>
     </message>
 </context>
 <context>
@@ -1722,6 +2844,18 @@
         <source>OK</source>
         <translation>OK</translation>
     </message>
+    <message>
+        <source>Nov 5, 1999</source>
+        <translation>5 nov 1999</translation>
+    </message>
+    <message>
+        <source>%1 - Version %2 - %3</source>
+        <translation>%1 - Versione %2 - %3</translation>
+    </message>
+    <message>
+        <source>About %1</source>
+        <translation>Informazioni su %1</translation>
+    </message>
 </context>
 <context>
     <name>vis::TfrmAboutGame</name>
@@ -1823,6 +2957,26 @@
         <source>Clear values </source>
         <translation>Azzera i valori </translation>
     </message>
+    <message>
+        <source>Are you sure you want to clear the Statistics, the Hi-Scores and the Overall Score for all players and all games?</source>
+        <translation>Vuoi davvero azzerare le statistiche, i punteggi migliori e il punteggio complessivo di tutti i giocatori e di tutti i giochi?</translation>
+    </message>
+    <message>
+        <source>Please confirm to delete ALL your values </source>
+        <translation>Conferma di voler cancellare TUTTI i tuoi valori </translation>
+    </message>
+    <message>
+        <source>(Statistics, Hi-Scores, Overall Score) </source>
+        <translation>(statistiche, punteggi migliori, punteggio complessivo) </translation>
+    </message>
+    <message>
+        <source>for all players and all games.</source>
+        <translation>di tutti i giocatori e di tutti i giochi.</translation>
+    </message>
+    <message>
+        <source>Statistics, Hi-Scores and Overall Score have been cleared.</source>
+        <translation>Statistiche, punteggi migliori e punteggio complessivo sono stati azzerati.</translation>
+    </message>
 </context>
 <context>
     <name>vis::TfrmCustomHelp</name>
@@ -1841,6 +2995,309 @@
     <message>
         <source>Customized game.</source>
         <translation>Gioco personalizzato.</translation>
+    </message>
+    <message>
+        <source>Help [%1]</source>
+        <translation>Aiuto [%1]</translation>
+    </message>
+    <message>
+        <source>Click this button to view %1 rules</source>
+        <translation>Fai clic su questo pulsante per vedere le regole di %1</translation>
+    </message>
+</context>
+<context>
+    <name>vis::TfrmCustomize</name>
+    <message>
+        <source>Customize</source>
+        <translation>Personalizza</translation>
+    </message>
+    <message>
+        <source>Add a customized background...</source>
+        <translation>Aggiungi uno sfondo personalizzato...</translation>
+    </message>
+    <message>
+        <source>Delete a customized background</source>
+        <translation>Elimina uno sfondo personalizzato</translation>
+    </message>
+    <message>
+        <source>Node not found</source>
+        <translation>Voce non trovata</translation>
+    </message>
+    <message>
+        <source>(Double click to customize)</source>
+        <translation>(Doppio clic per personalizzare)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Immagini bitmap (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this background?</source>
+        <translation>Vuoi davvero eliminare questo sfondo?</translation>
+    </message>
+    <message>
+        <source>  &amp;Pointers...</source>
+        <translation>  &amp;Puntatori...</translation>
+    </message>
+    <message>
+        <source>Clear &amp;values...</source>
+        <translation>Azzera i &amp;valori...</translation>
+    </message>
+    <message>
+        <source>&amp;Large buttons</source>
+        <translation>Pulsanti &amp;grandi</translation>
+    </message>
+    <message>
+        <source>&amp;Flat buttons</source>
+        <translation>Pulsanti &amp;piatti</translation>
+    </message>
+    <message>
+        <source>Buttons </source>
+        <translation>Pulsanti </translation>
+    </message>
+    <message>
+        <source>Toolbar </source>
+        <translation>Barra degli strumenti </translation>
+    </message>
+    <message>
+        <source>Show tim&amp;e</source>
+        <translation>Mostra il t&amp;empo</translation>
+    </message>
+    <message>
+        <source>S&amp;how score</source>
+        <translation>Mostra il p&amp;unteggio</translation>
+    </message>
+    <message>
+        <source>Time / Scores options</source>
+        <translation>Opzioni di tempo e punteggio</translation>
+    </message>
+    <message>
+        <source>Sho&amp;w ToolTips</source>
+        <translation>Mostra i &amp;suggerimenti dei comandi</translation>
+    </message>
+    <message>
+        <source>A&amp;dvanced...</source>
+        <translation>A&amp;vanzate...</translation>
+    </message>
+    <message>
+        <source>Vertic&amp;al Scroll bar</source>
+        <translation>Barra di scorrimento vertic&amp;ale</translation>
+    </message>
+    <message>
+        <source>P&amp;iles size after the pointer</source>
+        <translation>Numero di carte delle p&amp;ile accanto al puntatore</translation>
+    </message>
+    <message>
+        <source>Popup menu in main play a&amp;rea</source>
+        <translation>Menu rapido nell&apos;a&amp;rea di gioco</translation>
+    </message>
+    <message>
+        <source>(Ctrl + Right click)</source>
+        <translation>(Ctrl + clic destro)</translation>
+    </message>
+    <message>
+        <source>Show </source>
+        <translation>Mostra </translation>
+    </message>
+    <message>
+        <source>&amp;Move cards to the foundations</source>
+        <translation>&amp;Muovi le carte sulle fondazioni</translation>
+    </message>
+    <message>
+        <source>M&amp;ove cards to the tableau piles</source>
+        <translation>M&amp;uovi le carte sulle colonne</translation>
+    </message>
+    <message>
+        <source>Right click </source>
+        <translation>Clic destro </translation>
+    </message>
+    <message>
+        <source>Move cards to the fou&amp;ndations</source>
+        <translation>Muovi le carte sulle fo&amp;ndazioni</translation>
+    </message>
+    <message>
+        <source>Move cards to the tablea&amp;u piles</source>
+        <translation>Muovi le carte sulle colonn&amp;e</translation>
+    </message>
+    <message>
+        <source>Double click </source>
+        <translation>Doppio clic </translation>
+    </message>
+    <message>
+        <source>&amp;General</source>
+        <translation>&amp;Generale</translation>
+    </message>
+    <message>
+        <source>Select a card type:</source>
+        <translation>Scegli un tipo di carte:</translation>
+    </message>
+    <message>
+        <source>Sample </source>
+        <translation>Esempio </translation>
+    </message>
+    <message>
+        <source>&amp;Random cards</source>
+        <translation>Carte a &amp;caso</translation>
+    </message>
+    <message>
+        <source>Cards &amp;fit the window</source>
+        <translation>Le carte si &amp;adattano alla finestra</translation>
+    </message>
+    <message>
+        <source>  &amp;Cards  </source>
+        <translation>  &amp;Carte  </translation>
+    </message>
+    <message>
+        <source>Select a card back:</source>
+        <translation>Scegli un dorso:</translation>
+    </message>
+    <message>
+        <source>Random &amp;decks</source>
+        <translation>&amp;Dorsi a caso</translation>
+    </message>
+    <message>
+        <source> Dec&amp;ks  </source>
+        <translation> Dor&amp;si  </translation>
+    </message>
+    <message>
+        <source>Select a background:</source>
+        <translation>Scegli uno sfondo:</translation>
+    </message>
+    <message>
+        <source>Customized</source>
+        <translation>Personalizzati</translation>
+    </message>
+    <message>
+        <source>&amp;Fade background</source>
+        <translation>S&amp;fondo sfumato</translation>
+    </message>
+    <message>
+        <source>C&amp;olors...</source>
+        <translation>C&amp;olori...</translation>
+    </message>
+    <message>
+        <source>&amp;Random backgrounds</source>
+        <translation>Sfondi a &amp;caso</translation>
+    </message>
+    <message>
+        <source>A&amp;dd a background...</source>
+        <translation>A&amp;ggiungi uno sfondo...</translation>
+    </message>
+    <message>
+        <source>Add a customized background</source>
+        <translation>Aggiungi uno sfondo personalizzato</translation>
+    </message>
+    <message>
+        <source>&amp;Backgrounds</source>
+        <translation>S&amp;fondi</translation>
+    </message>
+    <message>
+        <source>Slow</source>
+        <translation>Lenta</translation>
+    </message>
+    <message>
+        <source>Fast</source>
+        <translation>Veloce</translation>
+    </message>
+    <message>
+        <source>Card speed </source>
+        <translation>Velocità delle carte </translation>
+    </message>
+    <message>
+        <source>&amp;Automatic face-up tableau cards</source>
+        <translation>Carte delle colonne scoperte &amp;automaticamente</translation>
+    </message>
+    <message>
+        <source>&amp;Redeal animation</source>
+        <translation>Animazione della &amp;ridistribuzione</translation>
+    </message>
+    <message>
+        <source>D&amp;eal animation</source>
+        <translation>Animazione della &amp;distribuzione</translation>
+    </message>
+    <message>
+        <source>Animations </source>
+        <translation>Animazioni </translation>
+    </message>
+    <message>
+        <source>S&amp;hadowed</source>
+        <translation>&amp;Ombreggiate</translation>
+    </message>
+    <message>
+        <source>&amp;Irregular piles</source>
+        <translation>Pile &amp;irregolari</translation>
+    </message>
+    <message>
+        <source>A&amp;nimated</source>
+        <translation>A&amp;nimate</translation>
+    </message>
+    <message>
+        <source>Card effects preview </source>
+        <translation>Anteprima degli effetti </translation>
+    </message>
+    <message>
+        <source>Card effects </source>
+        <translation>Effetti delle carte </translation>
+    </message>
+    <message>
+        <source>&amp;Time:</source>
+        <translation>&amp;Tempo:</translation>
+    </message>
+    <message>
+        <source>seconds</source>
+        <translation>secondi</translation>
+    </message>
+    <message>
+        <source>Pre&amp;view</source>
+        <translation>Ante&amp;prima</translation>
+    </message>
+    <message>
+        <source>Winning animations </source>
+        <translation>Animazioni della vittoria </translation>
+    </message>
+    <message>
+        <source>Anima&amp;tions</source>
+        <translation>Anima&amp;zioni</translation>
+    </message>
+    <message>
+        <source>Events:</source>
+        <translation>Eventi:</translation>
+    </message>
+    <message>
+        <source>E&amp;nable this sound</source>
+        <translation>A&amp;ttiva questo suono</translation>
+    </message>
+    <message>
+        <source>D&amp;isable this sound</source>
+        <translation>D&amp;isattiva questo suono</translation>
+    </message>
+    <message>
+        <source>Preview:</source>
+        <translation>Anteprima:</translation>
+    </message>
+    <message>
+        <source>Play sound</source>
+        <translation>Ascolta il suono</translation>
+    </message>
+    <message>
+        <source>Stop sound</source>
+        <translation>Ferma il suono</translation>
+    </message>
+    <message>
+        <source>&amp;Disable all sounds</source>
+        <translation>&amp;Disattiva tutti i suoni</translation>
+    </message>
+    <message>
+        <source> &amp;Sounds </source>
+        <translation> S&amp;uoni </translation>
+    </message>
+    <message>
+        <source>Appl&amp;y</source>
+        <translation>A&amp;pplica</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Annulla</translation>
     </message>
 </context>
 <context>
@@ -2043,6 +3500,65 @@
     </message>
 </context>
 <context>
+    <name>vis::TfrmMemoryEnd</name>
+    <message>
+        <source>Sequence</source>
+        <translation>Sequenza</translation>
+    </message>
+    <message>
+        <source>Cards</source>
+        <translation>Carte</translation>
+    </message>
+    <message>
+        <source>Grid</source>
+        <translation>Griglia</translation>
+    </message>
+    <message>
+        <source>Game Won</source>
+        <translation>Partita vinta</translation>
+    </message>
+    <message>
+        <source>Game Lost</source>
+        <translation>Partita persa</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>For each match:</source>
+        <translation>Per ogni coppia trovata:</translation>
+    </message>
+    <message>
+        <source>For each miss:</source>
+        <translation>Per ogni errore:</translation>
+    </message>
+    <message>
+        <source>Score </source>
+        <translation>Punteggio </translation>
+    </message>
+    <message>
+        <source>Start:</source>
+        <translation>Inizio:</translation>
+    </message>
+    <message>
+        <source>Matches:</source>
+        <translation>Coppie trovate:</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Errori</translation>
+    </message>
+    <message>
+        <source>Total:</source>
+        <translation>Totale:</translation>
+    </message>
+    <message>
+        <source>(Score to win: %1)</source>
+        <translation>(Punteggio per vincere: %1)</translation>
+    </message>
+</context>
+<context>
     <name>vis::TfrmOpenGame</name>
     <message>
         <source>Open a game</source>
@@ -2095,6 +3611,34 @@ Fai doppio clic su &quot;Giochi preferiti&quot; per scegliere i tuoi preferiti.<
     <message>
         <source>&amp;Player:</source>
         <translation>&amp;Giocatore:</translation>
+    </message>
+    <message>
+        <source>%1 (about %2 in %3)</source>
+        <translation>%1 (circa %2 su %3)</translation>
+    </message>
+    <message>
+        <source>Decks:</source>
+        <translation>Mazzi:</translation>
+    </message>
+    <message>
+        <source>Game time:</source>
+        <translation>Durata:</translation>
+    </message>
+    <message>
+        <source>Difficulty level:</source>
+        <translation>Livello di difficoltà:</translation>
+    </message>
+    <message>
+        <source>Chance of winning:</source>
+        <translation>Probabilità di vittoria:</translation>
+    </message>
+    <message>
+        <source>Skill level:</source>
+        <translation>Abilità o fortuna:</translation>
+    </message>
+    <message>
+        <source>Redeals:</source>
+        <translation>Ridistribuzioni:</translation>
     </message>
 </context>
 <context>
@@ -2351,6 +3895,41 @@ Fai doppio clic su &quot;Giochi preferiti&quot; per scegliere i tuoi preferiti.<
     </message>
 </context>
 <context>
+    <name>vis::TfrmPointers</name>
+    <message>
+        <source>Arrow small</source>
+        <translation>Freccia piccola</translation>
+    </message>
+    <message>
+        <source>Arrow large</source>
+        <translation>Freccia grande</translation>
+    </message>
+    <message>
+        <source>Right-hand 1</source>
+        <translation>Mano destra 1</translation>
+    </message>
+    <message>
+        <source>Right-hand 2</source>
+        <translation>Mano destra 2</translation>
+    </message>
+    <message>
+        <source>Left-hand 1</source>
+        <translation>Mano sinistra 1</translation>
+    </message>
+    <message>
+        <source>Left-hand 2</source>
+        <translation>Mano sinistra 2</translation>
+    </message>
+    <message>
+        <source>Pointers</source>
+        <translation>Puntatori</translation>
+    </message>
+    <message>
+        <source>Select the mouse pointer you prefer:</source>
+        <translation>Scegli il puntatore del mouse che preferisci:</translation>
+    </message>
+</context>
+<context>
     <name>vis::TfrmSelectGameNumber</name>
     <message>
         <source>Select a game number</source>
@@ -2454,6 +4033,26 @@ Fai doppio clic su &quot;Giochi preferiti&quot; per scegliere i tuoi preferiti.<
     <message>
         <source> Hi-Scores.</source>
         <translation> i punteggi migliori.</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the statistics for player: %1</source>
+        <translation>Vuoi davvero azzerare le statistiche del giocatore: %1</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to clear the Hi-Scores for player: %1</source>
+        <translation>Vuoi davvero azzerare i punteggi migliori del giocatore: %1</translation>
+    </message>
+    <message>
+        <source>for game: %1?</source>
+        <translation>per il gioco: %1?</translation>
+    </message>
+    <message>
+        <source>Statistics have been cleared.</source>
+        <translation>Le statistiche sono state azzerate.</translation>
+    </message>
+    <message>
+        <source>Hi-Scores have been cleared.</source>
+        <translation>I punteggi migliori sono stati azzerati.</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,6 @@
 #include "app/assist_commands.h"
 
+#include <QCoreApplication>
 #include <QStatusBar>
 
 #include "app/game_session.h"
@@ -158,8 +159,8 @@ void AssistCommands::StartFinishing() {
     finishing_ = true;
     stopAsked_ = false;
     stopper_.SetActive(true);
-    window_.statusBar()->showMessage(
-        QStringLiteral("Finishing the game for you: any key or click stops it."));
+    window_.statusBar()->showMessage(QCoreApplication::translate(
+        "AssistCommands", "Finishing the game for you: any key or click stops it."));
     stepTimer_.start(kFinishPauseMs);
 }
 
@@ -171,7 +172,8 @@ void AssistCommands::Step() {
     if (!finishing_) return;
     GameContext& ctx = session_.ctx;
     if (stopAsked_) {
-        StopFinishing(QStringLiteral("Stopped: the table is yours again."));
+        StopFinishing(
+            QCoreApplication::translate("AssistCommands", "Stopped: the table is yours again."));
         return;
     }
     if (ctx.flags[Flag::kAnimationRunning]) {
@@ -184,7 +186,8 @@ void AssistCommands::Step() {
             stepTimer_.start(kFinishPauseMs);
             return;
         case FinishForPlayer::Step::kWon:
-            StopFinishing(QStringLiteral("Finished for you: this game counts as lost."));
+            StopFinishing(QCoreApplication::translate(
+                "AssistCommands", "Finished for you: this game counts as lost."));
             return;
         case FinishForPlayer::Step::kNoLine:
             StopFinishing({});

@@ -2,6 +2,7 @@
 // the close request.
 #include <QAction>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <optional>
@@ -55,15 +56,19 @@ HoldDialogChoice AskHoldOrExit(QWidget* parent) {
     QMessageBox box(parent);
     box.setWindowTitle(QString::fromStdString(ExpandTextTemplate("[Program]")));
     box.setIcon(QMessageBox::Question);
-    box.setText(
-        QStringLiteral("The current game is unfinished.\nDo you want to exit or \"hold\" "
-                       "this game to play later?"));
+    box.setText(QCoreApplication::translate(
+        "HoldOrExit",
+        "The current game is unfinished.\nDo you want to exit or \"hold\" "
+        "this game to play later?"));
     box.setInformativeText(
-        QStringLiteral("Note: if you \"hold\" this game, you can exit "
-                       "without affecting statistics."));
-    QPushButton* hold = box.addButton(QStringLiteral(" &Hold and exit"), QMessageBox::AcceptRole);
+        QCoreApplication::translate("HoldOrExit",
+                                    "Note: if you \"hold\" this game, you can exit "
+                                    "without affecting statistics."));
+    QPushButton* hold = box.addButton(QCoreApplication::translate("HoldOrExit", " &Hold and exit"),
+                                      QMessageBox::AcceptRole);
     QPushButton* exit =
-        box.addButton(QStringLiteral("&Exit and post a loss"), QMessageBox::DestructiveRole);
+        box.addButton(QCoreApplication::translate("HoldOrExit", "&Exit and post a loss"),
+                      QMessageBox::DestructiveRole);
     box.addButton(QMessageBox::Cancel);
     box.setDefaultButton(exit);
     box.exec();

@@ -20,7 +20,7 @@ namespace vis {
 namespace {
 
 constexpr std::string_view kVersion = "5.0";
-constexpr std::string_view kReleaseDate = "Nov 5, 1999";
+constexpr const char* kReleaseDate = QT_TRANSLATE_NOOP("vis::TfrmAbout", "Nov 5, 1999");
 constexpr int kPictureWidth = 360;
 constexpr int kPictureHeight = 170;
 constexpr int kFannedBacks = 4;
@@ -61,12 +61,12 @@ QPixmap AboutPicture(const ResourceLibrary& library) {
 }  // namespace
 
 QString AboutVersionLine() {
-    return Text(kProductTitle) + QStringLiteral(" - Version ") + Text(kVersion) +
-           QStringLiteral(" - ") + Text(kReleaseDate);
+    return TfrmAbout::tr("%1 - Version %2 - %3")
+        .arg(Text(kProductTitle), Text(kVersion), TfrmAbout::tr(kReleaseDate));
 }
 
 TfrmAbout::TfrmAbout(QWidget* parent, AppServices& app) : QDialog(parent), app_(app) {
-    setWindowTitle(QString::fromStdString(ExpandTextTemplate("About [Program]")));
+    setWindowTitle(tr("About %1").arg(Text(kProductTitle)));
     auto* picture = new QLabel(this);
     picture->setPixmap(AboutPicture(app.library));
     lblVersion_ = new QLabel(AboutVersionLine(), this);

@@ -71,12 +71,13 @@ void TfrmStatisCanc::btnOKClick() {
     const bool allGames = cboGame_->currentIndex() <= 0;
     const std::string player = allPlayers ? std::string() : RecordTextOf(cboPlayer_->currentText());
     const int game = allGames ? 0 : GameNumberByName(ctx, RecordTextOf(cboGame_->currentText()));
-    const std::string question = (statistics ? "Are you sure you want to clear the statistics"
-                                             : "Are you sure you want to clear the Hi-Scores") +
-                                 std::string(" for player: ") +
-                                 cboPlayer_->currentText().toStdString() +
-                                 "\rfor game: " + cboGame_->currentText().toStdString() + "?";
-    if (!ctx.ui.Dialogs().Confirm(question)) return;
+    // The game's messages break lines with "\r".
+    const QString question =
+        (statistics ? tr("Are you sure you want to clear the statistics for player: %1")
+                    : tr("Are you sure you want to clear the Hi-Scores for player: %1"))
+            .arg(cboPlayer_->currentText()) +
+        QLatin1Char('\r') + tr("for game: %1?").arg(cboGame_->currentText());
+    if (!ctx.ui.Dialogs().Confirm(question.toStdString())) return;
     try {
         if (statistics) {
             ClearStatistics(ctx, game, player, allPlayers, allGames);
@@ -91,8 +92,9 @@ void TfrmStatisCanc::btnOKClick() {
     }
     if (allGames || allPlayers || game == ctx.state.GetInt(field::kGameNumber, -1))
         ResetRunCounters(ctx);
-    ctx.ui.Dialogs().ShowMessage(statistics ? "Statistics have been cleared."
-                                            : "Hi-Scores have been cleared.");
+    ctx.ui.Dialogs().ShowMessage(
+        (statistics ? tr("Statistics have been cleared.") : tr("Hi-Scores have been cleared."))
+            .toStdString());
     accept();
 }
 
@@ -135,12 +137,14 @@ void TfrmClearValues::btnOKClick() {
         if (clear.exec() == QDialog::Accepted) accept();
         return;
     }
-    if (!ctx.ui.Dialogs().Confirm(
-            "Are you sure you want to clear the Statistics, the Hi-Scores and the "
-            "Overall Score for all players and all games?") ||
-        !ctx.ui.Dialogs().Confirm(
-            "Please confirm to delete ALL your values \r(Statistics, Hi-Scores, "
-            "Overall Score) \rfor all players and all games."))
+    if (!ctx.ui.Dialogs().Confirm(tr("Are you sure you want to clear the Statistics, the Hi-Scores "
+                                     "and the Overall Score for all players and all games?")
+                                      .toStdString()) ||
+        !ctx.ui.Dialogs().Confirm((tr("Please confirm to delete ALL your values ") +
+                                   QLatin1Char('\r') +
+                                   tr("(Statistics, Hi-Scores, Overall Score) ") +
+                                   QLatin1Char('\r') + tr("for all players and all games."))
+                                      .toStdString()))
         return;
     try {
         ClearStatistics(ctx, 0, "", true, true);
@@ -151,7 +155,8 @@ void TfrmClearValues::btnOKClick() {
         ctx.ui.Dialogs().ShowError(error.what());
         return;
     }
-    ctx.ui.Dialogs().ShowMessage("Statistics, Hi-Scores and Overall Score have been cleared.");
+    ctx.ui.Dialogs().ShowMessage(
+        tr("Statistics, Hi-Scores and Overall Score have been cleared.").toStdString());
     accept();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/core_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/record_text.h"
 
@@ -13,7 +14,8 @@ namespace vis {
 
 TfrmCustomHelp::TfrmCustomHelp(QWidget* parent, AppServices& app, const CustomGameHelp& help)
     : QDialog(parent), grid_(new QGridLayout), btnRules_(new QPushButton(tr("&Rules"))) {
-    setWindowTitle(FromRecordText(help.caption));
+    // The caption and the hint are made here from the names, in the player's language.
+    setWindowTitle(tr("Help [%1]").arg(FromRecordText(help.customName)));
     setObjectName("frmCustomHelp");
     const QString baseName = FromRecordText(help.baseName);
 
@@ -36,14 +38,14 @@ TfrmCustomHelp::TfrmCustomHelp(QWidget* parent, AppServices& app, const CustomGa
     heading(baseName, 2);
     int row = 1;
     for (const CustomGameHelp::Row& values : help.rows) {
-        grid_->addWidget(new QLabel(QString::fromStdString(values.label)), row, 0);
-        grid_->addWidget(new QLabel(QString::fromStdString(values.customValue)), row, 1);
-        grid_->addWidget(new QLabel(QString::fromStdString(values.baseValue)), row, 2);
+        grid_->addWidget(new QLabel(CoreText(values.label)), row, 0);
+        grid_->addWidget(new QLabel(CoreText(values.customValue)), row, 1);
+        grid_->addWidget(new QLabel(CoreText(values.baseValue)), row, 2);
         ++row;
     }
     grid_->setHorizontalSpacing(24);
 
-    btnRules_->setToolTip(FromRecordText(help.rulesButtonHint));
+    btnRules_->setToolTip(tr("Click this button to view %1 rules").arg(baseName));
     const int baseGame = help.baseGame;
     connect(btnRules_, &QPushButton::clicked, this, [this, &app, baseGame] {
         ShowHelpTopic(this, app, std::string(kRulesHelpWindow), baseGame + kRulesTopicOffset);

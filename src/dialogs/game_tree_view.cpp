@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QStyle>
+#include "dialogs/core_texts.h"
 
 #include "media/resource_library.h"
 #include "model/catalog.h"
@@ -62,7 +63,9 @@ QIcon GameTreeView::IconFor(const TreeEntry& entry) const {
 
 QTreeWidgetItem* GameTreeView::AddEntry(QTreeWidgetItem* parent, const TreeEntry& entry) {
     auto* item = parent ? new QTreeWidgetItem(parent) : new QTreeWidgetItem(this);
-    item->setText(0, QString::fromLatin1(entry.caption));
+    // Folders and the entries that are no game have English captions of the
+    // game's own; a game's name is shown as it is.
+    item->setText(0, entry.code < 0 ? CoreText(entry.caption) : QString::fromLatin1(entry.caption));
     item->setData(0, kCodeRole, entry.code);
     item->setIcon(0, IconFor(entry));
     if (entry.folder) AddPlaceholder(item);

@@ -9,6 +9,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <array>
+#include <cstring>
 
 #include "engine/memory_summary.h"
 
@@ -38,8 +39,21 @@ QLabel* Number(int value, const char* name) {
     return label;
 }
 
+// The rates' caption names the layout ("Grid: 6 x 4", "Cards: 52 ", "Sequence "):
+// its word is translated, its numbers kept.
+QString RatesCaption(const std::string& english) {
+    static const char* const kWords[] = {QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Sequence"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Cards"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Grid")};
+    QString caption = QString::fromStdString(english);
+    for (const char* word : kWords)
+        if (caption.startsWith(QLatin1String(word)))
+            return TfrmMemoryEnd::tr(word) + caption.mid(static_cast<qsizetype>(strlen(word)));
+    return caption;
+}
+
 QLabel* Text(const char* text) {
-    return new QLabel(QString::fromUtf8(text));
+    return new QLabel(TfrmMemoryEnd::tr(text));
 }
 
 // "count x rate = total" on one row of the score group.
@@ -47,9 +61,9 @@ void AddCountRow(QGridLayout* grid, int row, const char* caption, int count, int
                  const char* name) {
     grid->addWidget(Text(caption), row, 0);
     grid->addWidget(Number(count, name), row, 1);
-    grid->addWidget(Text("x"), row, 2, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("x")), row, 2, Qt::AlignCenter);
     grid->addWidget(Number(rate, ""), row, 3);
-    grid->addWidget(Text("="), row, 4, Qt::AlignCenter);
+    grid->addWidget(new QLabel(QStringLiteral("=")), row, 4, Qt::AlignCenter);
     grid->addWidget(Number(total, (std::string(name) + "Total").c_str()), row, 5);
 }
 
@@ -77,13 +91,13 @@ QPixmap MemoryResultPicture(bool won) {
 TfrmMemoryEnd::TfrmMemoryEnd(QWidget* parent, const MemoryEndSummary& summary)
     : QDialog(parent), pages_(new QTabWidget) {
     setObjectName("frmMemoryEnd");
-    setWindowTitle(summary.won ? "Game Won" : "Game Lost");
+    setWindowTitle(summary.won ? tr("Game Won") : tr("Game Lost"));
     for (const PageOf& page : kPages) {
         const int index = pages_->addTab(MakePage(page.family, summary), page.title);
         pages_->setTabVisible(index, page.family == summary.family);
         if (page.family == summary.family) pages_->setCurrentIndex(index);
     }
-    auto* btnOK = new QPushButton("OK");
+    auto* btnOK = new QPushButton(tr("OK"));
     btnOK->setDefault(true);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     auto* buttons = new QHBoxLayout;
@@ -111,24 +125,25 @@ QWidget* TfrmMemoryEnd::MakePage(Family family, const MemoryEndSummary& summary)
         shown.perMiss = rates.perMiss;
     }
     auto* page = new QWidget;
-    auto* grpRates = new QGroupBox(QString::fromStdString(shown.ratesCaption));
+    auto* grpRates = new QGroupBox(RatesCaption(shown.ratesCaption));
     grpRates->setObjectName("grpRates");
     auto* rates = new QGridLayout(grpRates);
-    rates->addWidget(Text("For each match:"), 0, 0);
+    rates->addWidget(Text(QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "For each match:")), 0, 0);
     rates->addWidget(Number(shown.perMatch, "lblPerMatch"), 0, 1);
-    rates->addWidget(Text("For each miss:"), 1, 0);
+    rates->addWidget(Text(QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "For each miss:")), 1, 0);
     rates->addWidget(Number(shown.perMiss, "lblPerMiss"), 1, 1);
 
-    auto* grpScore = new QGroupBox("Score ");
+    auto* grpScore = new QGroupBox(tr("Score "));
     auto* score = new QGridLayout(grpScore);
-    score->addWidget(Text("Start:"), 0, 0);
+    score->addWidget(Text(QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Start:")), 0, 0);
     score->addWidget(Number(shown.start, "lblStart"), 0, 5);
-    AddCountRow(score, 1, "Matches:", shown.matches, shown.perMatch, shown.MatchesTotal(),
-                "lblMatches");
-    AddCountRow(score, 2, "Misses", shown.misses, shown.perMiss, shown.MissesTotal(), "lblMisses");
-    score->addWidget(Text("Total:"), 3, 0);
+    AddCountRow(score, 1, QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Matches:"), shown.matches,
+                shown.perMatch, shown.MatchesTotal(), "lblMatches");
+    AddCountRow(score, 2, QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Misses"), shown.misses,
+                shown.perMiss, shown.MissesTotal(), "lblMisses");
+    score->addWidget(Text(QT_TRANSLATE_NOOP("vis::TfrmMemoryEnd", "Total:")), 3, 0);
     score->addWidget(Number(shown.total, "lblTotal"), 3, 5);
-    auto* toWin = new QLabel("(Score to win: " + QString::number(shown.scoreToWin) + ")");
+    auto* toWin = new QLabel(tr("(Score to win: %1)").arg(shown.scoreToWin));
     toWin->setObjectName("lblScoreToWin");
     score->addWidget(toWin, 4, 0, 1, 6);
 

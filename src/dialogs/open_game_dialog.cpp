@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTimer>
@@ -18,6 +19,7 @@
 #include <tuple>
 #include <utility>
 
+#include "dialogs/core_texts.h"
 #include "dialogs/favorite_games_dialog.h"
 #include "dialogs/game_preview.h"
 #include "dialogs/game_selection.h"
@@ -47,6 +49,15 @@ constexpr QSize kPreviewSize(300, 210);
 constexpr std::string_view kHowToCustomize =
     "To customize a game:\rselect the game you want to customize,\rthen choose the \"Customize "
     "rules\" option from the Tools menu (or press Ctrl+R).";
+
+// "High (about 87 in 100)": the level in words, then the measured odds.
+QString ChanceText(const std::string& chance) {
+    static const QRegularExpression odds(QStringLiteral("^(.*) \\(about (\\d+) in (\\d+)\\)$"));
+    const QRegularExpressionMatch match = odds.match(QString::fromStdString(chance));
+    if (!match.hasMatch()) return CoreText(chance);
+    return QCoreApplication::translate("vis::TfrmOpenGame", "%1 (about %2 in %3)")
+        .arg(CoreText(match.captured(1).toStdString()), match.captured(2), match.captured(3));
+}
 
 bool IsGameCode(int code) {
     return code >= 0;
@@ -115,12 +126,18 @@ void TfrmOpenGame::BuildControls() {
     lblName_->setFont(bold);
     auto* facts = new QFormLayout;
     for (auto [label, picture, caption] :
-         {std::tuple{&lblDecks_, static_cast<QLabel**>(nullptr), "Decks:"},
-          std::tuple{&lblGameTime_, &imgGameTime_, "Game time:"},
-          std::tuple{&lblDifficulty_, &imgDifficulty_, "Difficulty level:"},
-          std::tuple{&lblChance_, &imgChance_, "Chance of winning:"},
-          std::tuple{&lblSkill_, &imgSkill_, "Skill level:"},
-          std::tuple{&lblRedeals_, static_cast<QLabel**>(nullptr), "Redeals:"}}) {
+         {std::tuple{&lblDecks_, static_cast<QLabel**>(nullptr),
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Decks:")},
+          std::tuple{&lblGameTime_, &imgGameTime_,
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Game time:")},
+          std::tuple{&lblDifficulty_, &imgDifficulty_,
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Difficulty level:")},
+          std::tuple{&lblChance_, &imgChance_,
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Chance of winning:")},
+          std::tuple{&lblSkill_, &imgSkill_,
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Skill level:")},
+          std::tuple{&lblRedeals_, static_cast<QLabel**>(nullptr),
+                     QT_TRANSLATE_NOOP("vis::TfrmOpenGame", "Redeals:")}}) {
         *label = new QLabel;
         auto* row = new QHBoxLayout;
         if (picture) {
@@ -270,11 +287,11 @@ void TfrmOpenGame::DescribeSelection() {
     const GameDescription d = DescribeGame(app_.ctx, code, RecordTextOf(SelectedName()));
     lblName_->setText(FromRecordText(d.name));
     lblDecks_->setText(QString::number(d.decks));
-    lblGameTime_->setText(FromRecordText(d.gameTime));
-    lblDifficulty_->setText(FromRecordText(d.difficulty));
-    lblChance_->setText(FromRecordText(d.chance));
-    lblSkill_->setText(FromRecordText(d.skill));
-    lblRedeals_->setText(FromRecordText(d.redeals));
+    lblGameTime_->setText(CoreText(d.gameTime));
+    lblDifficulty_->setText(CoreText(d.difficulty));
+    lblChance_->setText(ChanceText(d.chance));
+    lblSkill_->setText(CoreText(d.skill));
+    lblRedeals_->setText(CoreText(d.redeals));
     // More blocks: longer, harder, likelier to win, more skill.
     imgGameTime_->setPixmap(LevelPicture(3 - d.gameTimeLevel, 3, d.gameTimeLevel >= 0));
     imgDifficulty_->setPixmap(LevelPicture(d.difficultyLevel + 1, 3, d.difficultyLevel >= 0));

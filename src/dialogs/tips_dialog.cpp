@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,7 +110,8 @@ QString TfrmTips::TipShown() const {
 void TfrmTips::ShowPage(int page) {
     page_ = page;
     const std::string_view text = TipText(page);
-    lblTip_->setText(QString::fromUtf8(text.data(), static_cast<int>(text.size())));
+    // The tips are null-terminated literals, English in the table.
+    lblTip_->setText(QCoreApplication::translate("TipPages", text.data()));
     lblPage_->setText(tr("%1 of %2").arg(page + 1).arg(kTipCount));
     update();
 }

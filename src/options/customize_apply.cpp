@@ -131,9 +131,10 @@ void TfrmCustomize::StoreEverything() {
     pref.Flag(pref_key::kWinnableDealsOnly, advanced_.winnableDealsOnly);
     pref.Int(pref_key::kLanguage, advanced_.languageBase);
 
-    pref.Text(pref_key::kWinningAnimations, cboWinningAnim_->currentIndex() >= 0
-                                                ? cboWinningAnim_->currentText().toStdString()
-                                                : std::string());
+    pref.Text(pref_key::kWinningAnimations,
+              cboWinningAnim_->currentIndex() >= 0
+                  ? cboWinningAnim_->currentData().toString().toStdString()
+                  : std::string());
     bool number = false;
     const int seconds = spnWinningTime_->text().toInt(&number);
     pref.Int(pref_key::kWinningAnimationsTime, number ? seconds : kDefaultWinningTime);

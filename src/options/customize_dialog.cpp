@@ -103,7 +103,7 @@ QString SampleChoice(int index, bool fit) {
 
 TfrmCustomize::TfrmCustomize(CustomizeHost& main, CustomizePage page)
     : QDialog(&main.HostWindow()), main_(main), page_(page) {
-    setWindowTitle(QStringLiteral("Customize"));
+    setWindowTitle(tr("Customize"));
     auto* layout = new QVBoxLayout(this);
     pgcPages_ = new QTabWidget(this);
     layout->addWidget(pgcPages_);
@@ -124,8 +124,8 @@ TfrmCustomize::TfrmCustomize(CustomizeHost& main, CustomizePage page)
     });
     connect(trvBackGround_, &QWidget::customContextMenuRequested, this, [this](QPoint at) {
         QMenu menu(this);
-        QAction* add = menu.addAction(QStringLiteral("Add a customized background..."));
-        QAction* remove = menu.addAction(QStringLiteral("Delete a customized background"));
+        QAction* add = menu.addAction(tr("Add a customized background..."));
+        QAction* remove = menu.addAction(tr("Delete a customized background"));
         QAction* chosen = menu.exec(trvBackGround_->viewport()->mapToGlobal(at));
         if (chosen == add) AddCustomizedBackground({});
         if (chosen == remove) DeleteSelectedCustomizedBackground();
@@ -198,8 +198,8 @@ void TfrmCustomize::LoadControls() {
     // Animations.
     trbSpeed_->setValue(SpeedPositionOf(state.GetInt(field::kSpeedMoveCard, 10)));
     cboWinningAnim_->setCurrentIndex(
-        cboWinningAnim_->findText(QString::fromStdString(pref(pref_key::kWinningAnimations))));
-    spnWinningTime_->setEnabled(cboWinningAnim_->currentText() != QStringLiteral("(None)"));
+        cboWinningAnim_->findData(QString::fromStdString(pref(pref_key::kWinningAnimations))));
+    spnWinningTime_->setEnabled(cboWinningAnim_->currentData() != QStringLiteral("(None)"));
     spnWinningTime_->setValue(ReadPrefInt(config, kPreferenceSection,
                                           pref_key::kWinningAnimationsTime, kDefaultWinningTime));
 
@@ -279,7 +279,7 @@ void TfrmCustomize::ListCustomizedBackgrounds() {
         if ((*it)->data(0, kValueRole).toLongLong() == background_node::kCustomizedCategory)
             customized = *it;
     if (!customized) {
-        QMessageBox::information(this, windowTitle(), QStringLiteral("Node not found"));
+        QMessageBox::information(this, windowTitle(), tr("Node not found"));
         return;
     }
     qDeleteAll(customized->takeChildren());
@@ -290,8 +290,7 @@ void TfrmCustomize::ListCustomizedBackgrounds() {
         node->setData(0, kValueRole, static_cast<qlonglong>(background_node::kCustomizedPicture));
     }
     if (customized->childCount() == 0) {
-        auto* node =
-            new QTreeWidgetItem(customized, {QStringLiteral("(Double click to customize)")});
+        auto* node = new QTreeWidgetItem(customized, {tr("(Double click to customize)")});
         node->setData(0, kValueRole, static_cast<qlonglong>(background_node::kPlaceholder));
     }
     customized->setExpanded(true);
@@ -303,8 +302,7 @@ void TfrmCustomize::AddCustomizedBackground(const QString& file) {
         const QString start = lastPictureFolder_.isEmpty()
                                   ? QString::fromStdString(ProgramDir(main_.Ctx().state).string())
                                   : lastPictureFolder_;
-        chosen =
-            QFileDialog::getOpenFileName(this, QString(), start, QStringLiteral("Bitmaps (*.bmp)"));
+        chosen = QFileDialog::getOpenFileName(this, QString(), start, tr("Bitmaps (*.bmp)"));
         if (chosen.isEmpty()) return;
         lastPictureFolder_ = QFileInfo(chosen).absolutePath();
     }
@@ -324,10 +322,9 @@ void TfrmCustomize::DeleteSelectedCustomizedBackground(bool ask) {
     QTreeWidgetItem* item = trvBackGround_->currentItem();
     std::string caption;
     if (item && item->data(0, kValueRole).toLongLong() == background_node::kCustomizedPicture) {
-        if (ask &&
-            QMessageBox::warning(this, windowTitle(),
-                                 QStringLiteral("Are you sure you want to delete this background?"),
-                                 QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
+        if (ask && QMessageBox::warning(this, windowTitle(),
+                                        tr("Are you sure you want to delete this background?"),
+                                        QMessageBox::Yes | QMessageBox::No) != QMessageBox::Yes)
             return;
         caption = item->text(0).toStdString();
     }
@@ -574,7 +571,7 @@ void ShowCustomizeDialog(CustomizeHost& main, CustomizePage page) {
     TfrmCustomize dialog(main, page);
     QApplication::restoreOverrideCursor();
     while (dialog.exec() == TfrmCustomize::kPreviewRequested) {
-        main.PreviewWinningAnimation(dialog.WinningList()->currentText().toStdString(),
+        main.PreviewWinningAnimation(dialog.WinningList()->currentData().toString().toStdString(),
                                      dialog.WinningTime()->value());
         // A close asked for during the preview ends the program, not the
         // preview.

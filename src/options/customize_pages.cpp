@@ -3,6 +3,7 @@
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -47,14 +48,14 @@ constexpr int kAnimatedYesInterval = 100;
 constexpr int kAnimatedNoInterval = 500;
 
 QCheckBox* AddCheck(QLayout* layout, const char* name, const char* caption) {
-    auto* box = new QCheckBox(QString::fromLatin1(caption));
+    auto* box = new QCheckBox(TfrmCustomize::tr(caption));
     box->setObjectName(QString::fromLatin1(name));
     layout->addWidget(box);
     return box;
 }
 
 QGroupBox* Group(const char* caption, QLayout* layout) {
-    auto* group = new QGroupBox(QString::fromLatin1(caption));
+    auto* group = new QGroupBox(TfrmCustomize::tr(caption));
     group->setLayout(layout);
     return group;
 }
@@ -77,6 +78,11 @@ QIcon CategoryIcon(const ResourceLibrary& library) {
     return icon;
 }
 
+// The captions of the trees and lists are English in the tables, null-terminated literals.
+QString TreeCaption(std::string_view english) {
+    return QCoreApplication::translate("CustomizeTree", english.data());
+}
+
 QTreeWidget* MakeTree(const char* name) {
     auto* tree = new QTreeWidget;
     tree->setObjectName(QString::fromLatin1(name));
@@ -92,48 +98,55 @@ void TfrmCustomize::CreateGeneralPage() {
     auto* grid = new QGridLayout(page);
 
     auto* left = new QVBoxLayout;
-    auto* pointers = new QPushButton(QStringLiteral("  &Pointers..."));
+    auto* pointers = new QPushButton(tr("  &Pointers..."));
     pointers->setObjectName(QStringLiteral("btnPointers"));
     left->addWidget(pointers);
-    auto* clear = new QPushButton(QStringLiteral("Clear &values..."));
+    auto* clear = new QPushButton(tr("Clear &values..."));
     clear->setObjectName(QStringLiteral("btnClearValues"));
     left->addWidget(clear);
     auto* buttons = new QVBoxLayout;
-    AddCheck(buttons, "chkTBLargeIcons", "&Large buttons");
-    AddCheck(buttons, "chkTBFlatBtn", "&Flat buttons");
+    AddCheck(buttons, "chkTBLargeIcons", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Large buttons"));
+    AddCheck(buttons, "chkTBFlatBtn", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Flat buttons"));
     auto* toolbar = new QVBoxLayout;
-    toolbar->addWidget(Group("Buttons ", buttons));
-    left->addWidget(Group("Toolbar ", toolbar));
+    toolbar->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Buttons "), buttons));
+    left->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Toolbar "), toolbar));
     auto* times = new QVBoxLayout;
-    AddCheck(times, "chkShowTime", "Show tim&e");
-    AddCheck(times, "chkShowScore", "S&how score");
-    left->addWidget(Group("Time / Scores options", times));
-    AddCheck(left, "chkShowToolTips", "Sho&w ToolTips");
-    auto* advanced = new QPushButton(QStringLiteral("A&dvanced..."));
+    AddCheck(times, "chkShowTime", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Show tim&e"));
+    AddCheck(times, "chkShowScore", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "S&how score"));
+    left->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Time / Scores options"), times));
+    AddCheck(left, "chkShowToolTips", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Sho&w ToolTips"));
+    auto* advanced = new QPushButton(tr("A&dvanced..."));
     advanced->setObjectName(QStringLiteral("btnAdvanced"));
     left->addWidget(advanced);
     left->addStretch();
 
     auto* right = new QVBoxLayout;
     auto* show = new QVBoxLayout;
-    AddCheck(show, "chkVertScrollBar", "Vertic&al Scroll bar");
-    AddCheck(show, "chkPilesSize", "P&iles size after the pointer");
-    AddCheck(show, "chkMainPopupMenu", "Popup menu in main play a&rea");
-    show->addWidget(new QLabel(QStringLiteral("(Ctrl + Right click)")));
-    right->addWidget(Group("Show ", show));
+    AddCheck(show, "chkVertScrollBar",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Vertic&al Scroll bar"));
+    AddCheck(show, "chkPilesSize",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "P&iles size after the pointer"));
+    AddCheck(show, "chkMainPopupMenu",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Popup menu in main play a&rea"));
+    show->addWidget(new QLabel(tr("(Ctrl + Right click)")));
+    right->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Show "), show));
     auto* rightClick = new QVBoxLayout;
-    AddCheck(rightClick, "chkRightFoundations", "&Move cards to the foundations");
-    AddCheck(rightClick, "chkRightTableaus", "M&ove cards to the tableau piles");
-    right->addWidget(Group("Right click ", rightClick));
+    AddCheck(rightClick, "chkRightFoundations",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Move cards to the foundations"));
+    AddCheck(rightClick, "chkRightTableaus",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "M&ove cards to the tableau piles"));
+    right->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Right click "), rightClick));
     auto* doubleClick = new QVBoxLayout;
-    AddCheck(doubleClick, "chkDoubleFoundations", "Move cards to the fou&ndations");
-    AddCheck(doubleClick, "chkDoubleTableaus", "Move cards to the tablea&u piles");
-    right->addWidget(Group("Double click ", doubleClick));
+    AddCheck(doubleClick, "chkDoubleFoundations",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Move cards to the fou&ndations"));
+    AddCheck(doubleClick, "chkDoubleTableaus",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Move cards to the tablea&u piles"));
+    right->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Double click "), doubleClick));
     right->addStretch();
 
     grid->addLayout(left, 0, 0);
     grid->addLayout(right, 0, 1);
-    pgcPages_->addTab(page, QStringLiteral("&General"));
+    pgcPages_->addTab(page, tr("&General"));
 
     AppServices& app = main_.Services();
     connect(clear, &QPushButton::clicked, this, [this, &app] { ShowClearValues(this, app); });
@@ -150,7 +163,7 @@ void TfrmCustomize::CreateCardsPage() {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Select a card type:")));
+    left->addWidget(new QLabel(tr("Select a card type:")));
     auto* list = new QWidget;
     auto* listLayout = new QVBoxLayout(list);
     cardSamples_ = new QButtonGroup(this);
@@ -177,13 +190,14 @@ void TfrmCustomize::CreateCardsPage() {
     imgCardSample_->setFixedSize(4 + 3 * 71 + 2 * 2 + 4, 25 + 2 * 96 + 2 + 4);
     auto* sampleLayout = new QVBoxLayout;
     sampleLayout->addWidget(imgCardSample_);
-    right->addWidget(Group("Sample ", sampleLayout));
-    AddCheck(right, "chkRandomCard", "&Random cards");
+    right->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Sample "), sampleLayout));
+    AddCheck(right, "chkRandomCard", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Random cards"));
     // The chosen set drawn as large as the window allows for each game.
-    QCheckBox* fit = AddCheck(right, "chkFitCards", "Cards &fit the window");
+    QCheckBox* fit = AddCheck(right, "chkFitCards",
+                              QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Cards &fit the window"));
     right->addStretch();
     layout->addLayout(right);
-    pgcPages_->addTab(page, QStringLiteral("  &Cards  "));
+    pgcPages_->addTab(page, tr("  &Cards  "));
     connect(cardSamples_, &QButtonGroup::idClicked, this, [this](int id) { ChooseCardSample(id); });
     connect(fit, &QCheckBox::toggled, this,
             [this] { ChooseCardSample(std::max(0, cardSamples_->checkedId())); });
@@ -194,16 +208,16 @@ void TfrmCustomize::CreateDecksPage() {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Select a card back:")));
+    left->addWidget(new QLabel(tr("Select a card back:")));
     trvCardBack_ = MakeTree("trvCardBack");
     const QIcon category = CategoryIcon(library);
     const QIcon back = TreeIcon(library, 2);
     for (const ChoiceGroup& group : CardBackTree()) {
-        auto* node = new QTreeWidgetItem(trvCardBack_, {QString::fromLatin1(group.caption)});
+        auto* node = new QTreeWidgetItem(trvCardBack_, {TreeCaption(group.caption)});
         node->setIcon(0, category);
         node->setData(0, kValueRole, 0);
         for (const ChoiceNode& entry : group.entries) {
-            auto* leaf = new QTreeWidgetItem(node, {QString::fromLatin1(entry.caption)});
+            auto* leaf = new QTreeWidgetItem(node, {TreeCaption(entry.caption)});
             leaf->setIcon(0, back);
             leaf->setData(0, kValueRole, static_cast<qlonglong>(entry.value));
         }
@@ -217,11 +231,11 @@ void TfrmCustomize::CreateDecksPage() {
     lblBackSample_ = new QLabel;
     sampleLayout->addWidget(imgBackSample_);
     sampleLayout->addWidget(lblBackSample_);
-    right->addWidget(Group("Sample ", sampleLayout));
-    AddCheck(right, "chkRandomDeck", "Random &decks");
+    right->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Sample "), sampleLayout));
+    AddCheck(right, "chkRandomDeck", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Random &decks"));
     right->addStretch();
     layout->addLayout(right);
-    pgcPages_->addTab(page, QStringLiteral(" Dec&ks  "));
+    pgcPages_->addTab(page, tr(" Dec&ks  "));
     connect(trvCardBack_, &QTreeWidget::currentItemChanged, this, [this] { PaintBackSample(); });
 }
 
@@ -230,25 +244,25 @@ void TfrmCustomize::CreateBackgroundsPage() {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Select a background:")));
+    left->addWidget(new QLabel(tr("Select a background:")));
     trvBackGround_ = MakeTree("trvBackGround");
     const QIcon category = CategoryIcon(library);
     const QIcon entryIcon = TreeIcon(library, 3);
     pictureIcon_ = entryIcon;
-    auto* customized = new QTreeWidgetItem(trvBackGround_, {QStringLiteral("Customized")});
+    auto* customized = new QTreeWidgetItem(trvBackGround_, {tr("Customized")});
     customized->setIcon(0, category);
     customized->setData(0, kValueRole,
                         static_cast<qlonglong>(background_node::kCustomizedCategory));
     std::function<void(QTreeWidgetItem*, const ChoiceGroup&)> add = [&](QTreeWidgetItem* parent,
                                                                         const ChoiceGroup& group) {
         QTreeWidgetItem* node =
-            parent ? new QTreeWidgetItem(parent, {QString::fromLatin1(group.caption)})
-                   : new QTreeWidgetItem(trvBackGround_, {QString::fromLatin1(group.caption)});
+            parent ? new QTreeWidgetItem(parent, {TreeCaption(group.caption)})
+                   : new QTreeWidgetItem(trvBackGround_, {TreeCaption(group.caption)});
         node->setIcon(0, category);
         node->setData(0, kValueRole, static_cast<qlonglong>(background_node::kCategory));
         for (const ChoiceGroup& inner : group.groups) add(node, inner);
         for (const ChoiceNode& entry : group.entries) {
-            auto* leaf = new QTreeWidgetItem(node, {QString::fromLatin1(entry.caption)});
+            auto* leaf = new QTreeWidgetItem(node, {TreeCaption(entry.caption)});
             leaf->setIcon(0, entryIcon);
             leaf->setData(0, kValueRole, static_cast<qlonglong>(entry.value));
         }
@@ -263,16 +277,18 @@ void TfrmCustomize::CreateBackgroundsPage() {
     imgBackground_->setObjectName(QStringLiteral("imgBackground"));
     imgBackground_->setFixedSize(220, 160);
     right->addWidget(imgBackground_);
-    AddCheck(right, "chkFadeBackground", "&Fade background");
-    btnColore_ = new QPushButton(QStringLiteral("C&olors..."));
+    AddCheck(right, "chkFadeBackground",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Fade background"));
+    btnColore_ = new QPushButton(tr("C&olors..."));
     right->addWidget(btnColore_);
-    AddCheck(right, "chkRandomBackground", "&Random backgrounds");
-    btnCustomizedBackgrounds_ = new QPushButton(QStringLiteral("A&dd a background..."));
-    btnCustomizedBackgrounds_->setToolTip(QStringLiteral("Add a customized background"));
+    AddCheck(right, "chkRandomBackground",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Random backgrounds"));
+    btnCustomizedBackgrounds_ = new QPushButton(tr("A&dd a background..."));
+    btnCustomizedBackgrounds_->setToolTip(tr("Add a customized background"));
     right->addWidget(btnCustomizedBackgrounds_);
     right->addStretch();
     layout->addLayout(right);
-    pgcPages_->addTab(page, QStringLiteral("&Backgrounds"));
+    pgcPages_->addTab(page, tr("&Backgrounds"));
 }
 
 void TfrmCustomize::CreateAnimationsPage() {
@@ -286,20 +302,25 @@ void TfrmCustomize::CreateAnimationsPage() {
     trbSpeed_->setPageStep(1);
     trbSpeed_->setTickPosition(QSlider::TicksBelow);
     speed->addWidget(trbSpeed_, 0, 0, 1, 2);
-    speed->addWidget(new QLabel(QStringLiteral("Slow")), 1, 0, Qt::AlignLeft);
-    speed->addWidget(new QLabel(QStringLiteral("Fast")), 1, 1, Qt::AlignRight);
-    grid->addWidget(Group("Card speed ", speed), 0, 0);
+    speed->addWidget(new QLabel(tr("Slow")), 1, 0, Qt::AlignLeft);
+    speed->addWidget(new QLabel(tr("Fast")), 1, 1, Qt::AlignRight);
+    grid->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Card speed "), speed), 0, 0);
 
     auto* animations = new QVBoxLayout;
-    AddCheck(animations, "chkAutomaticFaceUp", "&Automatic face-up tableau cards");
-    AddCheck(animations, "chkRedealAnimation", "&Redeal animation");
-    AddCheck(animations, "chkDealAnimation", "D&eal animation");
-    grid->addWidget(Group("Animations ", animations), 1, 0);
+    AddCheck(animations, "chkAutomaticFaceUp",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Automatic face-up tableau cards"));
+    AddCheck(animations, "chkRedealAnimation",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Redeal animation"));
+    AddCheck(animations, "chkDealAnimation",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "D&eal animation"));
+    grid->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Animations "), animations), 1,
+                    0);
 
     auto* effects = new QVBoxLayout;
-    AddCheck(effects, "chkShadowed", "S&hadowed");
-    AddCheck(effects, "chkIrregularPiles", "&Irregular piles");
-    AddCheck(effects, "chkAnimated", "A&nimated");
+    AddCheck(effects, "chkShadowed", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "S&hadowed"));
+    AddCheck(effects, "chkIrregularPiles",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Irregular piles"));
+    AddCheck(effects, "chkAnimated", QT_TRANSLATE_NOOP("vis::TfrmCustomize", "A&nimated"));
     auto* preview = new QStackedWidget;
     preview->setObjectName(QStringLiteral("stkEffects"));
     imgEffect_ = new QLabel;
@@ -324,16 +345,19 @@ void TfrmCustomize::CreateAnimationsPage() {
     previewLayout->addWidget(preview);
     auto* effectsRow = new QHBoxLayout;
     effectsRow->addLayout(effects);
-    effectsRow->addWidget(Group("Card effects preview ", previewLayout));
-    grid->addWidget(Group("Card effects ", effectsRow), 0, 1, 2, 1);
+    effectsRow->addWidget(
+        Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Card effects preview "), previewLayout));
+    grid->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Card effects "), effectsRow), 0,
+                    1, 2, 1);
 
     auto* winning = new QHBoxLayout;
     cboWinningAnim_ = new QComboBox;
     cboWinningAnim_->setObjectName(QStringLiteral("cboWinningAnim"));
     for (std::string_view name : kWinningAnimations)
-        cboWinningAnim_->addItem(QString::fromLatin1(name.data(), static_cast<int>(name.size())));
+        cboWinningAnim_->addItem(TreeCaption(name),
+                                 QString::fromLatin1(name.data(), static_cast<int>(name.size())));
     winning->addWidget(cboWinningAnim_);
-    auto* timeLabel = new QLabel(QStringLiteral("&Time:"));
+    auto* timeLabel = new QLabel(tr("&Time:"));
     spnWinningTime_ = new QSpinBox;
     spnWinningTime_->setObjectName(QStringLiteral("edtWinningTime"));
     spnWinningTime_->setRange(0, kMaximumWinningTime);
@@ -344,12 +368,13 @@ void TfrmCustomize::CreateAnimationsPage() {
     timeLabel->setBuddy(spnWinningTime_);
     winning->addWidget(timeLabel);
     winning->addWidget(spnWinningTime_);
-    winning->addWidget(new QLabel(QStringLiteral("seconds")));
-    btnWinningPreview_ = new QPushButton(QStringLiteral("Pre&view"));
+    winning->addWidget(new QLabel(tr("seconds")));
+    btnWinningPreview_ = new QPushButton(tr("Pre&view"));
     btnWinningPreview_->setObjectName(QStringLiteral("btnWinningPreview"));
     winning->addWidget(btnWinningPreview_);
-    grid->addWidget(Group("Winning animations ", winning), 2, 0, 1, 2);
-    pgcPages_->addTab(page, QStringLiteral("Anima&tions"));
+    grid->addWidget(Group(QT_TRANSLATE_NOOP("vis::TfrmCustomize", "Winning animations "), winning),
+                    2, 0, 1, 2);
+    pgcPages_->addTab(page, tr("Anima&tions"));
 
     connect(Check("chkShadowed"), &QCheckBox::clicked, this,
             [this] { ShowEffectPreview("chkShadowed"); });
@@ -358,7 +383,7 @@ void TfrmCustomize::CreateAnimationsPage() {
     connect(Check("chkAnimated"), &QCheckBox::clicked, this,
             [this] { ShowEffectPreview("chkAnimated"); });
     connect(cboWinningAnim_, &QComboBox::currentIndexChanged, this, [this] {
-        const bool none = cboWinningAnim_->currentText() == QStringLiteral("(None)");
+        const bool none = cboWinningAnim_->currentData() == QStringLiteral("(None)");
         spnWinningTime_->setEnabled(!none);
         btnWinningPreview_->setEnabled(!none);
     });
@@ -370,46 +395,44 @@ void TfrmCustomize::CreateSoundsPage() {
     auto* page = new QWidget;
     auto* layout = new QHBoxLayout(page);
     auto* left = new QVBoxLayout;
-    left->addWidget(new QLabel(QStringLiteral("Events:")));
+    left->addWidget(new QLabel(tr("Events:")));
     trvSounds_ = MakeTree("trvSounds");
     const QIcon category = CategoryIcon(library);
     soundOnIcon_ = TreeIcon(library, 4);
     QTreeWidgetItem* node = nullptr;
     for (std::size_t i = 0; i < SoundEvents().size(); ++i) {
         const SoundEvent& event = SoundEvents()[i];
-        const QString group =
-            QString::fromLatin1(event.category.data(), static_cast<int>(event.category.size()));
+        const QString group = TreeCaption(event.category);
         if (!node || node->text(0) != group) {
             node = new QTreeWidgetItem(trvSounds_, {group});
             node->setIcon(0, category);
             node->setData(0, kValueRole, -1);
         }
-        auto* leaf = new QTreeWidgetItem(
-            node,
-            {QString::fromLatin1(event.caption.data(), static_cast<int>(event.caption.size()))});
+        auto* leaf = new QTreeWidgetItem(node, {TreeCaption(event.caption)});
         leaf->setData(0, kValueRole, static_cast<int>(i));
     }
     trvSounds_->expandAll();
     left->addWidget(trvSounds_);
     layout->addLayout(left);
     auto* right = new QVBoxLayout;
-    btnSoundsAdd_ = new QPushButton(QStringLiteral("E&nable this sound"));
-    btnSoundsDelete_ = new QPushButton(QStringLiteral("D&isable this sound"));
+    btnSoundsAdd_ = new QPushButton(tr("E&nable this sound"));
+    btnSoundsDelete_ = new QPushButton(tr("D&isable this sound"));
     right->addWidget(btnSoundsAdd_);
     right->addWidget(btnSoundsDelete_);
-    right->addWidget(new QLabel(QStringLiteral("Preview:")));
+    right->addWidget(new QLabel(tr("Preview:")));
     auto* preview = new QHBoxLayout;
     btnSoundsGo_ = new QPushButton(QStringLiteral("\u25B6"));
-    btnSoundsGo_->setToolTip(QStringLiteral("Play sound"));
+    btnSoundsGo_->setToolTip(tr("Play sound"));
     btnSoundsStop_ = new QPushButton(QStringLiteral("\u25A0"));
-    btnSoundsStop_->setToolTip(QStringLiteral("Stop sound"));
+    btnSoundsStop_->setToolTip(tr("Stop sound"));
     preview->addWidget(btnSoundsGo_);
     preview->addWidget(btnSoundsStop_);
     right->addLayout(preview);
-    AddCheck(right, "chkSoundsEnabled", "&Disable all sounds");
+    AddCheck(right, "chkSoundsEnabled",
+             QT_TRANSLATE_NOOP("vis::TfrmCustomize", "&Disable all sounds"));
     right->addStretch();
     layout->addLayout(right);
-    pgcPages_->addTab(page, QStringLiteral(" &Sounds "));
+    pgcPages_->addTab(page, tr(" &Sounds "));
 
     connect(trvSounds_, &QTreeWidget::currentItemChanged, this, [this] { UpdateSoundButtons(); });
     connect(btnSoundsAdd_, &QPushButton::clicked, this, [this] {
@@ -432,9 +455,9 @@ void TfrmCustomize::CreateButtons() {
     auto* ok = new QPushButton(QStringLiteral("OK"));
     ok->setObjectName(QStringLiteral("btnOK"));
     ok->setDefault(true);
-    auto* apply = new QPushButton(QStringLiteral("Appl&y"));
+    auto* apply = new QPushButton(tr("Appl&y"));
     apply->setObjectName(QStringLiteral("btnApply"));
-    auto* cancel = new QPushButton(QStringLiteral("Cancel"));
+    auto* cancel = new QPushButton(tr("Cancel"));
     cancel->setObjectName(QStringLiteral("btnCancel"));
     auto* help = new QPushButton(QStringLiteral("&?"));
     for (QPushButton* button : {ok, apply, cancel, help}) row->addWidget(button);

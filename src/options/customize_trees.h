@@ -3,6 +3,7 @@
 // sound events with their switches.
 #pragma once
 
+#include <QtGlobal>
 #include <cstdint>
 #include <span>
 #include <string_view>
@@ -12,6 +13,7 @@
 
 namespace vis {
 
+// Captions are English, shown translated in the "CustomizeTree" context.
 struct ChoiceNode {
     std::string_view caption;
     std::int64_t value;
@@ -66,8 +68,15 @@ std::span<const CheckedOption> CheckedOptions();
 inline constexpr int kSpeedDelays[] = {50, 25, 10, 3, 0};
 int SpeedPositionOf(int delay);
 
+// Shown translated in the "CustomizeTree" context; the English is what is stored.
 inline constexpr std::string_view kWinningAnimations[] = {
-    "(Random)",   "Festoons",      "Circles",    "Lines",
-    "Open order", "Left to right", "Up to down", "(None)"};
+    QT_TRANSLATE_NOOP("CustomizeTree", "(Random)"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Festoons"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Circles"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Lines"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Open order"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Left to right"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "Up to down"),
+    QT_TRANSLATE_NOOP("CustomizeTree", "(None)")};
 
 }  // namespace vis

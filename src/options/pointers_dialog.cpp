@@ -16,8 +16,12 @@ namespace {
 
 constexpr int kHelpTopic = 1006;
 constexpr int kFirstPointer = 10;
-constexpr const char* kPointerNames[] = {"Arrow small",  "Arrow large", "Right-hand 1",
-                                         "Right-hand 2", "Left-hand 1", "Left-hand 2"};
+constexpr const char* kPointerNames[] = {QT_TRANSLATE_NOOP("vis::TfrmPointers", "Arrow small"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmPointers", "Arrow large"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmPointers", "Right-hand 1"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmPointers", "Right-hand 2"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmPointers", "Left-hand 1"),
+                                         QT_TRANSLATE_NOOP("vis::TfrmPointers", "Left-hand 2")};
 constexpr int kPointerCount = 6;
 
 }  // namespace
@@ -30,9 +34,9 @@ int PointerRowOf(int pointerNumber) {
 }
 
 TfrmPointers::TfrmPointers(QWidget* parent, AppServices& app, int pointerNumber) : QDialog(parent) {
-    setWindowTitle(QStringLiteral("Pointers"));
+    setWindowTitle(tr("Pointers"));
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(QStringLiteral("Select the mouse pointer you prefer:")));
+    layout->addWidget(new QLabel(tr("Select the mouse pointer you prefer:")));
     lvCursors_ = new QListWidget;
     lvCursors_->setViewMode(QListView::IconMode);
     lvCursors_->setIconSize(QSize(kPointerSize, kPointerSize));
@@ -40,8 +44,8 @@ TfrmPointers::TfrmPointers(QWidget* parent, AppServices& app, int pointerNumber)
     lvCursors_->setGridSize(QSize(96, 64));
     for (int row = 0; row < kPointerCount; ++row) {
         const PointerShape shape = app.library.Pointer(PointerShapeName(kFirstPointer + row));
-        lvCursors_->addItem(new QListWidgetItem(QIcon(QPixmap::fromImage(shape.image)),
-                                                QString::fromLatin1(kPointerNames[row])));
+        lvCursors_->addItem(
+            new QListWidgetItem(QIcon(QPixmap::fromImage(shape.image)), tr(kPointerNames[row])));
     }
     lvCursors_->setCurrentRow(PointerRowOf(pointerNumber));
     if (PointerRowOf(pointerNumber) < 0) lvCursors_->clearSelection();

@@ -10,32 +10,32 @@ namespace {
 struct NumberedText {
     int offset;
     std::string_view english;
-    // The Italian column comes with the language catalog; empty until then.
+    // UTF-8, as the windows show it; empty falls back to English.
     std::string_view italian = {};
 };
 
 // Sorted by number.
 constexpr std::array kTexts = {
-    NumberedText{text_id::kSaveGameCaption, "Save game"},
-    NumberedText{text_id::kOpenGameCaption, "Open game"},
-    NumberedText{text_id::kAddPlayerCaption, "Add a player"},
-    NumberedText{text_id::kEditPlayerCaption, "Edit a player"},
-    NumberedText{text_id::kWonHeader, "Won"},
-    NumberedText{text_id::kLostHeader, "Lost"},
-    NumberedText{text_id::kWonStreakMany, "won"},
-    NumberedText{text_id::kLostStreakMany, "lost"},
-    NumberedText{text_id::kWonStreakOne, "won"},
-    NumberedText{text_id::kLostStreakOne, "lost"},
-    NumberedText{text_id::kGameHeader, "Game"},
-    NumberedText{text_id::kLogDate, "Date"},
-    NumberedText{text_id::kLogStart, "Start"},
-    NumberedText{text_id::kLogTime, "Time"},
-    NumberedText{text_id::kLogGame, "Game"},
-    NumberedText{text_id::kLogResult, "W/L"},
-    NumberedText{text_id::kLogScore, "Score"},
-    NumberedText{text_id::kLogPlayer, "Player"},
-    NumberedText{text_id::kLogWon, "Won"},
-    NumberedText{text_id::kLogLost, "Lost"},
+    NumberedText{text_id::kSaveGameCaption, "Save game", "Salva partita"},
+    NumberedText{text_id::kOpenGameCaption, "Open game", "Apri partita"},
+    NumberedText{text_id::kAddPlayerCaption, "Add a player", "Aggiungi un giocatore"},
+    NumberedText{text_id::kEditPlayerCaption, "Edit a player", "Modifica un giocatore"},
+    NumberedText{text_id::kWonHeader, "Won", "Vinte"},
+    NumberedText{text_id::kLostHeader, "Lost", "Perse"},
+    NumberedText{text_id::kWonStreakMany, "won", "vinte"},
+    NumberedText{text_id::kLostStreakMany, "lost", "perse"},
+    NumberedText{text_id::kWonStreakOne, "won", "vinta"},
+    NumberedText{text_id::kLostStreakOne, "lost", "persa"},
+    NumberedText{text_id::kGameHeader, "Game", "Gioco"},
+    NumberedText{text_id::kLogDate, "Date", "Data"},
+    NumberedText{text_id::kLogStart, "Start", "Inizio"},
+    NumberedText{text_id::kLogTime, "Time", "Tempo"},
+    NumberedText{text_id::kLogGame, "Game", "Gioco"},
+    NumberedText{text_id::kLogResult, "W/L", "V/P"},
+    NumberedText{text_id::kLogScore, "Score", "Punti"},
+    NumberedText{text_id::kLogPlayer, "Player", "Giocatore"},
+    NumberedText{text_id::kLogWon, "Won", "Vinta"},
+    NumberedText{text_id::kLogLost, "Lost", "Persa"},
 };
 
 static_assert(std::is_sorted(kTexts.begin(), kTexts.end(),

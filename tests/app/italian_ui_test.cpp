@@ -11,87 +11,37 @@
 #include <set>
 
 #include "app/main_window_fixture.h"
+#include "app/window_texts.h"
 #include "dialogs/all_games_dialog.h"
 #include "dialogs/clear_values_dialog.h"
+#include "dialogs/custom_game_help.h"
 #include "dialogs/favorite_games_dialog.h"
 #include "dialogs/game_information_dialog.h"
 #include "dialogs/game_won_dialog.h"
 #include "dialogs/hi_score_dialog.h"
 #include "dialogs/log_statistics_dialog.h"
+#include "dialogs/memory_end_dialog.h"
 #include "dialogs/overall_score_dialog.h"
 #include "dialogs/players_dialog.h"
 #include "dialogs/players_statistics_dialog.h"
 #include "dialogs/select_number_dialog.h"
 #include "dialogs/statistics_dialog.h"
 #include "dialogs/ui_language.h"
+#include "model/memory_end_summary.h"
+#include "model/rules_help.h"
 #include "options/advanced_options_dialog.h"
+#include "options/pointers_dialog.h"
 #include "records/string_table.h"
 
 namespace vis {
 namespace {
 
-// Words that read the same in both languages, and names.
-const std::set<QString> kSameInBoth = {
-    QStringLiteral("OK"),      QStringLiteral("&File"),    QStringLiteral("&?"),
-    QStringLiteral("N."),      QStringLiteral("%"),        QStringLiteral("1."),
-    QStringLiteral("2."),      QStringLiteral("Max"),      QStringLiteral("No"),
-    QStringLiteral("English"), QStringLiteral("Italiano"), QStringLiteral("Vistrane 2000"),
-};
-
-// Names the windows show as they are: the game, the players, the one the
-// hi-scores invent, and the caption made of them.
-const std::set<QString> kNames = {
-    QStringLiteral("Klondike"), QStringLiteral("Player 1"), QStringLiteral("Player 2"),
-    QStringLiteral("Player 3"), QStringLiteral("* Arvo"),
-};
-
-bool IsLanguageFree(const QString& text) {
-    for (const QChar c : text)
-        if (c.isLetter()) return false;
-    return true;
-}
-
-bool IsNameOrDate(const QString& text) {
-    static const QRegularExpression date(QStringLiteral("^\\d{1,2} \\w{3} \\d{4}$"));
-    return kNames.contains(text) || text.startsWith(QStringLiteral("Vistrane 2000 [")) ||
-           date.match(text).hasMatch();
-}
-
-// Every text a player reads in `root`: its title, labels, buttons, group
-// boxes, tabs and the items of the lists of fixed choices, and every menu
-// item below it (the menus of the menu bar and their submenus included).
-void CollectMenuTexts(const QMenu* menu, std::vector<QString>& texts) {
-    texts.push_back(menu->title());
-    for (const QAction* action : menu->actions()) {
-        if (action->isSeparator()) continue;
-        if (action->menu())
-            CollectMenuTexts(action->menu(), texts);
-        else
-            texts.push_back(action->text());
-    }
-}
-
-void CollectTexts(QWidget* root, std::vector<QString>& texts) {
-    texts.push_back(root->windowTitle());
-    if (auto* bar = root->findChild<QMenuBar*>())
-        for (const QAction* action : bar->actions())
-            if (action->menu()) CollectMenuTexts(action->menu(), texts);
-    for (const QLabel* label : root->findChildren<QLabel*>()) texts.push_back(label->text());
-    for (const QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
-        texts.push_back(button->text());
-        texts.push_back(button->toolTip());
-    }
-    for (const QGroupBox* box : root->findChildren<QGroupBox*>()) texts.push_back(box->title());
-    for (const QTabWidget* tabs : root->findChildren<QTabWidget*>())
-        for (int i = 0; i < tabs->count(); ++i) texts.push_back(tabs->tabText(i));
-    for (const QComboBox* list : root->findChildren<QComboBox*>())
-        if (!list->isEditable() && list->count() < 20)
-            for (int i = 0; i < list->count(); ++i) texts.push_back(list->itemText(i));
-}
+using test::CollectTexts;
+using test::IsLeftInEnglish;
 
 // The windows looked at, by name: each makes its window over the main one.
-// Still to come: the game selection (the game descriptions), the Tip of the
-// Day (the tips), the About box and the Customize and Pointers dialogs.
+// These are the ones no menu command opens by itself (italian_windows_test
+// walks the commands), or that the walk meets only in one state.
 struct LookedAt {
     const char* name;
     std::function<std::unique_ptr<QWidget>(TfrmMain&)> make;
@@ -121,6 +71,37 @@ const LookedAt kWindows[] = {
      [](TfrmMain& main) -> std::unique_ptr<QWidget> {
          return std::make_unique<TfrmHiScore>(&main, main.Services(), HiScoreRequest{});
      }},
+    {"pointers",
+     [](TfrmMain& main) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TfrmPointers>(&main, main.Services(), 0);
+     }},
+    {"memory game's end",
+     [](TfrmMain& main) -> std::unique_ptr<QWidget> {
+         return std::make_unique<TfrmMemoryEnd>(
+             &main, MemoryEndSummary{.family = Family::kMemoryConcentration,
+                                     .won = true,
+                                     .ratesCaption = "Grid: 6 x 4",
+                                     .start = 100,
+                                     .perMatch = 10,
+                                     .perMiss = -2,
+                                     .matches = 12,
+                                     .misses = 3,
+                                     .total = 214,
+                                     .scoreToWin = 200});
+     }},
+    {"customized game's help",
+     [](TfrmMain& main) -> std::unique_ptr<QWidget> {
+         CustomGameHelp help{.caption = "Help [My Klondike]",
+                             .customName = "My Klondike",
+                             .baseGame = 1,
+                             .baseName = "Klondike",
+                             .baseRulesText = "Klondike rules",
+                             .rulesButtonHint = "Click this button to view Klondike rules",
+                             .rows = {{{"Cards dealt:", "3", "1"},
+                                       {"Redeals:", "Unlimited", "0"},
+                                       {"Tableau spaces:", "Any card", "King only"}}}};
+         return std::make_unique<TfrmCustomHelp>(&main, main.Services(), help);
+     }},
     {"advanced options",
      [](TfrmMain& main) -> std::unique_ptr<QWidget> {
          return std::make_unique<TfrmOptionsAdvanced>(&main, main.Services(), AdvancedValues{});
@@ -134,6 +115,7 @@ protected:
     std::vector<std::vector<QString>> TextsOfEveryWindow() {
         dir.HoldKlondike();
         Start();
+        test::RememberGameNames(Ctx());
         std::vector<std::vector<QString>> result;
         for (const LookedAt& window : kWindows) {
             std::vector<QString> texts;
@@ -168,8 +150,7 @@ TEST_F(ItalianUiTest, NoWindowShowsAnEnglishTextInItalian) {
         const std::set<QString> englishTexts(english[w].begin(), english[w].end());
         EXPECT_GT(italian[w].size(), 1u) << kWindows[w].name;
         for (const QString& text : italian[w]) {
-            if (IsLanguageFree(text) || kSameInBoth.contains(text) || IsNameOrDate(text)) continue;
-            EXPECT_FALSE(englishTexts.contains(text))
+            EXPECT_FALSE(IsLeftInEnglish(text, englishTexts))
                 << kWindows[w].name << " shows in English: " << text.toStdString();
         }
     }

@@ -18,9 +18,11 @@ TEST(StringTableTest, NumbersGiveTheirTextsInTheLanguageOfTheStateBlock) {
              Case{kEnglishLanguageBase, text_id::kLogLost, "Lost"},
              Case{kEnglishLanguageBase, text_id::kGameHeader, "Game"},
              Case{kEnglishLanguageBase, text_id::kSaveGameCaption, "Save game"},
-             // No Italian texts yet: English stands in, as for a base
-             // nobody knows.
-             Case{kItalianLanguageBase, text_id::kLogDate, "Date"},
+             Case{kItalianLanguageBase, text_id::kLogDate, "Data"},
+             // The one-game and many-games texts differ in Italian.
+             Case{kItalianLanguageBase, text_id::kWonStreakOne, "vinta"},
+             Case{kItalianLanguageBase, text_id::kWonStreakMany, "vinte"},
+             // A base nobody knows reads English.
              Case{12345, text_id::kLogPlayer, "Player"},
              // A number without a text.
              Case{kEnglishLanguageBase, 1999, ""},

@@ -1,5 +1,6 @@
 #include "view/paint/selection_marks.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <array>
 #include <string>
@@ -44,8 +45,21 @@ void WriteLine(QPainter& painter, const QRect& panel, int line, const QString& b
     painter.drawText(x, baseline, regular);
 }
 
+// The names of the hands come from the rules in English.
+[[maybe_unused]] constexpr const char* kHandNames[] = {
+    QT_TRANSLATE_NOOP("PokerHands", "Royal Flush"),
+    QT_TRANSLATE_NOOP("PokerHands", "Straight Flush"),
+    QT_TRANSLATE_NOOP("PokerHands", "Flush"),
+    QT_TRANSLATE_NOOP("PokerHands", "Straight"),
+    QT_TRANSLATE_NOOP("PokerHands", "Four of a Kind"),
+    QT_TRANSLATE_NOOP("PokerHands", "Full House"),
+    QT_TRANSLATE_NOOP("PokerHands", "Three of a Kind"),
+    QT_TRANSLATE_NOOP("PokerHands", "Two Pair"),
+    QT_TRANSLATE_NOOP("PokerHands", "One Pair"),
+};
+
 QString Points(int points) {
-    return QString::number(points) + QStringLiteral(" points");
+    return QCoreApplication::translate("SelectionMarks", "%1 points").arg(points);
 }
 
 }  // namespace
@@ -82,9 +96,9 @@ void PaintPokerPanel(PaintScene& scene, const PokerPanelLines& lines) {
         panel.size());
     QPainter painter(&scene.Back());
     painter.drawImage(place.topLeft(), panel);
-    WriteLine(painter, place, 0, QString::fromStdString(lines.hand), {});
+    WriteLine(painter, place, 0, QCoreApplication::translate("PokerHands", lines.hand.c_str()), {});
     WriteLine(painter, place, 1, {}, lines.hand.empty() ? QString() : Points(lines.points));
-    WriteLine(painter, place, 2, QStringLiteral("Total"),
+    WriteLine(painter, place, 2, QCoreApplication::translate("SelectionMarks", "Total"),
               QStringLiteral(": ") + Points(lines.total));
     painter.end();
     scene.picture.Changed(place);
