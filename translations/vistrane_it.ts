@@ -560,7 +560,7 @@ Sostituire il file esistente?</translation>
     </message>
     <message>
         <source>Deal a card from the stock</source>
-        <translation>Una carta dal mazzo</translation>
+        <translation>Una carta dal tallone</translation>
     </message>
     <message>
         <source>Pairing cards</source>
@@ -1097,6 +1097,13 @@ Sostituire il file esistente?</translation>
     <message>
         <source>(None)</source>
         <translation>(Nessuna)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Vistrane Help</source>
+        <translation>Guida di Vistrane</translation>
     </message>
 </context>
 <context>
@@ -2928,7 +2935,7 @@ Vuoi uscire o &quot;sospendere&quot; la partita per giocarla più tardi?</transl
     </message>
     <message>
         <source>&amp;Stock only</source>
-        <translation>Solo il &amp;mazzo</translation>
+        <translation>Solo il &amp;tallone</translation>
     </message>
     <message>
         <source>&amp;Inverted</source>
@@ -3312,11 +3319,11 @@ Vuoi uscire o &quot;sospendere&quot; la partita per giocarla più tardi?</transl
     </message>
     <message>
         <source>&amp;Cards dealt by clicking on the stock:</source>
-        <translation>&amp;Carte distribuite a ogni clic sul mazzo:</translation>
+        <translation>&amp;Carte distribuite a ogni clic sul tallone:</translation>
     </message>
     <message>
         <source>&amp;Redeals of the stock: </source>
-        <translation>&amp;Ridistribuzioni del mazzo: </translation>
+        <translation>&amp;Ridistribuzioni del tallone: </translation>
     </message>
     <message>
         <source>&amp;Unlimited</source>
@@ -3352,7 +3359,7 @@ Vuoi uscire o &quot;sospendere&quot; la partita per giocarla più tardi?</transl
     </message>
     <message>
         <source> &amp;Stock </source>
-        <translation> &amp;Mazzo </translation>
+        <translation> &amp;Tallone </translation>
     </message>
     <message>
         <source>&amp;Tableau</source>

@@ -34,7 +34,9 @@ QString HelpFolder(const GameContext& ctx) {
     return QString::fromStdString((ProgramDir(ctx.state) / kHelpFolder).string());
 }
 
-const QString kHelpTitle = QStringLiteral("Vistrane Help");
+QString HelpTitle() {
+    return QCoreApplication::translate("HelpWindow", "Vistrane Help");
+}
 // Smaller than this, beside a dialog, the help would not be worth reading.
 constexpr QSize kLeastHelpSize(320, 240);
 
@@ -159,14 +161,14 @@ HelpWindow::HelpWindow(QWidget* parent)
       back_(new QPushButton(tr("&Back"), this)),
       contents_(new QPushButton(tr("&Contents"), this)),
       close_(new QPushButton(tr("Close"), this)) {
-    setWindowTitle(kHelpTitle);
+    setWindowTitle(HelpTitle());
     setAttribute(Qt::WA_DeleteOnClose);
     browser_->setOpenExternalLinks(true);
     connect(back_, &QPushButton::clicked, browser_, &QTextBrowser::backward);
     connect(browser_, &QTextBrowser::backwardAvailable, back_, &QPushButton::setEnabled);
     connect(browser_, &QTextBrowser::sourceChanged, this, [this] {
         const QString title = browser_->documentTitle();
-        setWindowTitle(title.isEmpty() ? kHelpTitle : title);
+        setWindowTitle(title.isEmpty() ? HelpTitle() : title);
     });
     connect(contents_, &QPushButton::clicked, this,
             [this] { ShowFile(browser_->EnglishFolder(), kHelpIndexPage); });
@@ -191,7 +193,7 @@ void HelpWindow::ShowFile(const QString& folder, const QString& page, const QStr
     if (!QFile::exists(path)) {
         browser_->setHtml(tr("<h1>Help</h1><p>The help pages were not found in %1.</p>")
                               .arg(folder.toHtmlEscaped()));
-        setWindowTitle(kHelpTitle);
+        setWindowTitle(HelpTitle());
         return;
     }
     QUrl url = QUrl::fromLocalFile(path);
