@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "app/game_session.h"
 #include "engine/pointer_events.h"
@@ -74,7 +75,13 @@ void TableWidget::SetScrollBars(QScrollBar* vertical, QScrollBar* horizontal) {
 }
 
 void TableWidget::TableChanged(const QRect& tableRect) {
-    update(tableRect.translated(-horizontalOffset_, -ScrollOffset()));
+    // On a screen of a fractional ratio the edges of a rectangle fall
+    // inside device pixels, which a repaint of the rectangle alone would
+    // leave half stale: a pixel more all round is repainted.
+    const double ratio = devicePixelRatioF();
+    const int grow = ratio == std::floor(ratio) ? 0 : 1;
+    update(tableRect.translated(-horizontalOffset_, -ScrollOffset())
+               .adjusted(-grow, -grow, grow, grow));
     if (changed_) changed_();
 }
 

@@ -25,7 +25,7 @@ GamePreview::GamePreview(const GameContext& source, const ResourceLibrary& libra
     painter_.SetWindow(table, screen);
 }
 
-QImage GamePreview::Render(int game, QSize size) {
+QImage GamePreview::Render(int game, QSize size, double pixelRatio) {
     if (game < 0 || size.isEmpty()) return {};
     ctx_.state = source_.state;
     ctx_.game.catalog = source_.game.catalog;
@@ -51,7 +51,10 @@ QImage GamePreview::Render(int game, QSize size) {
     }
     painter_.RepaintTable();
     const QImage whole = painter_.Picture().WindowImage(QRect(QPoint(0, 0), window_), 0);
-    return whole.scaled(size, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    // As many pixels as the screen shows, so the picture is sharp there too.
+    QImage shown = whole.scaled(size * pixelRatio, Qt::KeepAspectRatio, Qt::SmoothTransformation);
+    shown.setDevicePixelRatio(pixelRatio);
+    return shown;
 }
 
 }  // namespace vis

@@ -26,9 +26,10 @@ public:
     GamePreview(const GamePreview&) = delete;
     GamePreview& operator=(const GamePreview&) = delete;
 
-    // The game's table scaled to fit `size`; a null image when the game
+    // The game's table scaled to fit `size`, with `pixelRatio` device pixels
+    // to each of its pixels; a null image when the game
     // cannot be dealt.
-    QImage Render(int game, QSize size);
+    QImage Render(int game, QSize size, double pixelRatio = 1);
 
 private:
     const GameContext& source_;

@@ -326,7 +326,8 @@ void TfrmOpenGame::ShowPreview() {
     imgPreview_->clear();
     if (!chkPreview_->isChecked() || !IsGameCode(SelectedCode()) || previewGame_ < 0) return;
     if (!preview_) preview_ = std::make_unique<GamePreview>(app_.ctx, app_.library);
-    const QImage picture = preview_->Render(previewGame_, imgPreview_->size());
+    const QImage picture =
+        preview_->Render(previewGame_, imgPreview_->size(), imgPreview_->devicePixelRatioF());
     if (!picture.isNull()) imgPreview_->setPixmap(QPixmap::fromImage(picture));
 }
 

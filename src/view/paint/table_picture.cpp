@@ -12,6 +12,8 @@ namespace {
 
 // Cards this narrow round only their very corner pixel.
 constexpr int kNarrowCardWidth = 25;
+// Table pixels drawn around a repainted rectangle.
+constexpr int kEdgeMargin = 2;
 
 }  // namespace
 
@@ -92,16 +94,21 @@ QImage TablePicture::WindowImage(const QRect& windowRect, int scrollOffset) cons
 
 void TablePicture::PaintWindow(QPainter& painter, const QRect& windowRect, int scrollOffset) const {
     // A screen whose ratio lies between the pictures' whole ratios shows
-    // them scaled down, smoothly.
+    // them scaled down, smoothly. The band drawn reaches a little beyond the
+    // rectangle asked for (the painter clips it), so a pixel on its edge is
+    // blended from the same neighbours whichever repaint draws it.
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    const QRect tableRect = windowRect.translated(0, scrollOffset);
+    const QRect band = windowRect.adjusted(-kEdgeMargin, -kEdgeMargin, kEdgeMargin, kEdgeMargin)
+                           .intersected(QRect(QPoint(0, -scrollOffset), Size()));
+    if (band.isEmpty()) return;
+    const QRect tableRect = band.translated(0, scrollOffset);
     if (inverted_.empty() && !FloatingRect().intersects(tableRect)) {
         const int ratio = PixelRatio();
-        painter.drawImage(QRectF(windowRect), back_,
+        painter.drawImage(QRectF(band), back_,
                           QRectF(tableRect.topLeft() * ratio, tableRect.size() * ratio));
         return;
     }
-    painter.drawImage(QRectF(windowRect), WindowImage(windowRect, scrollOffset));
+    painter.drawImage(QRectF(band), WindowImage(band, scrollOffset));
 }
 
 std::vector<QPoint> CornerPixels(const QRect& card) {
