@@ -3647,6 +3647,10 @@ Fai doppio clic su &quot;Giochi preferiti&quot; per scegliere i tuoi preferiti.<
         <source>Redeals:</source>
         <translation>Ridistribuzioni:</translation>
     </message>
+    <message>
+        <source>Find a game by its name</source>
+        <translation>Cerca un gioco per nome</translation>
+    </message>
 </context>
 <context>
     <name>vis::TfrmOperatori</name>

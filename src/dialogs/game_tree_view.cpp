@@ -114,6 +114,18 @@ QTreeWidgetItem* GameTreeView::OpenFolder(int code) {
     return folder;
 }
 
+bool GameTreeView::SelectFirstGameIn(
+    QTreeWidgetItem* folder, const std::function<bool(int code, const QString& caption)>& matches) {
+    if (!folder) return false;
+    FillFolder(folder);
+    for (int i = 0; i < folder->childCount(); ++i) {
+        QTreeWidgetItem* item = folder->child(i);
+        const int code = CodeOf(item);
+        if (code >= 0 && matches(code, item->text(0))) return SelectGameIn(folder, code);
+    }
+    return false;
+}
+
 bool GameTreeView::SelectGameIn(QTreeWidgetItem* folder, int game) {
     if (!folder) return false;
     FillFolder(folder);

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QTreeWidget>
+#include <functional>
 #include <memory>
 
 #include "records/game_tree.h"
@@ -30,6 +31,10 @@ public:
     QTreeWidgetItem* OpenFolder(int code);
     // Selects the game in the folder (filling it); false when not there.
     bool SelectGameIn(QTreeWidgetItem* folder, int game);
+    // Selects the first game of the folder that `matches` its code and
+    // caption; false when none does.
+    bool SelectFirstGameIn(QTreeWidgetItem* folder,
+                           const std::function<bool(int code, const QString& caption)>& matches);
 
 private:
     QTreeWidgetItem* AddEntry(QTreeWidgetItem* parent, const TreeEntry& entry);

@@ -8,6 +8,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -22,6 +23,7 @@
 #include "dialogs/core_texts.h"
 #include "dialogs/favorite_games_dialog.h"
 #include "dialogs/game_preview.h"
+#include "dialogs/game_search.h"
 #include "dialogs/game_selection.h"
 #include "dialogs/game_tree_view.h"
 #include "dialogs/record_text.h"
@@ -38,6 +40,7 @@
 #include "model/text.h"
 #include "records/custom_games.h"
 #include "records/game_description.h"
+#include "records/italian_game_names.h"
 #include "records/players.h"
 #include "store/file_error.h"
 
@@ -176,8 +179,21 @@ void TfrmOpenGame::BuildControls() {
     rightLayout->addWidget(pnlDescription_, 1);
     rightLayout->addWidget(chkPreview_);
 
+    // Typing a part of a name (or of the name Italian players know the game
+    // by) selects the first game that holds it.
+    edtFind_ = new QLineEdit;
+    edtFind_->setObjectName("edtFind");
+    edtFind_->setPlaceholderText(tr("Find a game by its name"));
+    edtFind_->setClearButtonEnabled(true);
+    connect(edtFind_, &QLineEdit::textChanged, this, &TfrmOpenGame::FindGame);
+    auto* left = new QWidget;
+    auto* leftLayout = new QVBoxLayout(left);
+    leftLayout->setContentsMargins(0, 0, 0, 0);
+    leftLayout->addWidget(edtFind_);
+    leftLayout->addWidget(trvGames_, 1);
+
     auto* splitter = new QSplitter;
-    splitter->addWidget(trvGames_);
+    splitter->addWidget(left);
     splitter->addWidget(right);
     splitter->setStretchFactor(1, 1);
     trvGames_->setMinimumWidth(260);
@@ -329,6 +345,33 @@ void TfrmOpenGame::ShowPreview() {
     const QImage picture =
         preview_->Render(previewGame_, imgPreview_->size(), imgPreview_->devicePixelRatioF());
     if (!picture.isNull()) imgPreview_->setPixmap(QPixmap::fromImage(picture));
+}
+
+void TfrmOpenGame::FindGame(const QString& typed) {
+    edtFind_->setStyleSheet(QString());
+    const QString form = SearchForm(typed);
+    if (form.isEmpty()) return;
+    if (!italianNames_) {
+        italianNames_.emplace();
+        for (const auto& [game, name] : ItalianGameNames(app_.ctx))
+            italianNames_->emplace(game, FromRecordText(name));
+    }
+    QTreeWidgetItem* allGames = trvGames_->OpenFolder(tree_code::kAllGames);
+    const auto matchOf = [&](int code, const QString& caption) {
+        const auto italian = italianNames_->find(code);
+        return GameNameMatch(form, caption,
+                             italian == italianNames_->end() ? QString() : italian->second);
+    };
+    // A name that starts with the text first, then one that holds it.
+    bool found = false;
+    for (const NameMatch wanted : {NameMatch::kStart, NameMatch::kPart}) {
+        found = trvGames_->SelectFirstGameIn(allGames, [&](int code, const QString& caption) {
+            return matchOf(code, caption) >= wanted;
+        });
+        if (found) break;
+    }
+    // Nothing found: the box says so and the selection stays.
+    if (!found) edtFind_->setStyleSheet(QStringLiteral("color: #b00000;"));
 }
 
 void TfrmOpenGame::SavePreferences() {

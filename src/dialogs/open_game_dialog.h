@@ -4,7 +4,9 @@
 
 #include <QDialog>
 #include <QTimer>
+#include <map>
 #include <memory>
+#include <optional>
 
 #include "dialogs/app_services.h"
 
@@ -12,6 +14,7 @@ class QAction;
 class QCheckBox;
 class QComboBox;
 class QLabel;
+class QLineEdit;
 class QPushButton;
 class QStackedWidget;
 class QTreeWidgetItem;
@@ -60,9 +63,14 @@ private:
     void SchedulePreview();
     void ShowPreview();
     void SavePreferences();
+    // Selects the first game whose name holds what was typed.
+    void FindGame(const QString& typed);
 
     AppServices& app_;
     GameTreeView* trvGames_;
+    QLineEdit* edtFind_ = nullptr;
+    // Read when the player first types in the find box.
+    std::optional<std::map<int, QString>> italianNames_;
     QStackedWidget* pnlDescription_ = nullptr;
     QLabel* lblName_ = nullptr;
     QLabel* lblDecks_ = nullptr;

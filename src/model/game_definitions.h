@@ -46,6 +46,9 @@ struct DefinitionError {
     std::string Text() const;
 };
 
+// The catalog holds names of up to this many characters.
+inline constexpr std::size_t kMaxGameNameLength = 50;
+
 // The folders of the game selection that list games by section.
 enum class GameSection { kSelected, kOriginal, kChildren };
 
@@ -56,6 +59,8 @@ struct CompiledGame {
     bool wideScreen = false;  // needs a screen at least 650 pixels wide
     bool newGame = false;     // listed under "New games"
     std::vector<GameSection> sections;
+    // The name Italian players know the game by, when it has one.
+    std::string italianName;
     std::array<std::int16_t, rule::kRuleCount> rules{};
 };
 

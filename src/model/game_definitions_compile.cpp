@@ -64,11 +64,13 @@ constexpr std::string_view kTypeField = "Type";
 constexpr std::string_view kWideScreenField = "WideScreen";
 constexpr std::string_view kNewGameField = "NewGame";
 constexpr std::string_view kSectionsField = "Sections";
+constexpr std::string_view kItalianNameField = "ItalianName";
 
 // A game's number and its place in the selection folders are its own; a
 // game started from another takes everything else.
 bool IsInherited(std::string_view key) {
-    return !EqualsIgnoreCase(key, kNumberField) && !EqualsIgnoreCase(key, kSectionsField);
+    return !EqualsIgnoreCase(key, kNumberField) && !EqualsIgnoreCase(key, kSectionsField) &&
+           !EqualsIgnoreCase(key, kItalianNameField);
 }
 
 std::span<const ValueWord> WordsForRule(int index) {
@@ -163,8 +165,8 @@ public:
 
 private:
     static bool IsCatalogField(std::string_view key) {
-        for (const std::string_view field :
-             {kNumberField, kTypeField, kWideScreenField, kNewGameField, kSectionsField})
+        for (const std::string_view field : {kNumberField, kTypeField, kWideScreenField,
+                                             kNewGameField, kSectionsField, kItalianNameField})
             if (EqualsIgnoreCase(key, field)) return true;
         return false;
     }
@@ -310,6 +312,17 @@ private:
                 compiled_.type = *value;
         } else {
             Report({nullptr, &game_}, "every game needs a type", std::string(kTypeField));
+        }
+
+        if (const auto* italian = Find(kItalianNameField)) {
+            std::string name = Trim(italian->setting->value);
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+                name = name.substr(1, name.size() - 2);
+            if (name.empty() || name.size() > kMaxGameNameLength)
+                Report(*italian, "an Italian name has 1 to " + std::to_string(kMaxGameNameLength) +
+                                     " characters");
+            else
+                compiled_.italianName = name;
         }
 
         compiled_.wideScreen = Flag(kWideScreenField);

@@ -8,7 +8,6 @@ namespace vis {
 
 namespace {
 
-constexpr std::size_t kMaxNameLength = 50;
 constexpr std::string_view kGameKeyword = "game";
 constexpr std::string_view kTemplateKeyword = "template";
 
@@ -39,7 +38,7 @@ std::optional<QuotedName> TakeQuotedName(std::string_view text) {
 // compared without trailing blanks.
 std::optional<std::string> NameProblem(std::string_view name) {
     if (name.empty()) return "the name is empty";
-    if (name.size() > kMaxNameLength) return "the name is longer than 50 characters";
+    if (name.size() > kMaxGameNameLength) return "the name is longer than 50 characters";
     if (name.front() == ' ' || name.back() == ' ') return "the name starts or ends with a blank";
     for (const char ch : name)
         if (ch < ' ' || ch > '~') return "the name holds a character other than plain ASCII";

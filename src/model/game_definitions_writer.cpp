@@ -81,6 +81,14 @@ std::string WriteGamesFile(std::span<const CompiledGame> games) {
             }
         }
     }
+    // Read by the game selection's search; older readers pass it by.
+    file += "[SectI]";
+    file += kLineEnd;
+    for (const CompiledGame& game : games) {
+        if (game.italianName.empty()) continue;
+        file += ScrambleText(ZeroPad(game.number, 3) + " " + game.italianName);
+        file += kLineEnd;
+    }
     return file;
 }
 

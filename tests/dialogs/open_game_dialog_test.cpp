@@ -4,7 +4,9 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 
 #include "dialog_fixture.h"
@@ -91,6 +93,31 @@ TEST_F(OpenGameDialogTest, AGameIsDescribedAndPreviewed) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, y).lightness() > 240) ++white;
     EXPECT_GT(white, image.width() * image.height() / 20);
+}
+
+// Typing a part of a name selects the first game holding it, whatever the
+// case and the accents, by its English or its Italian name.
+TEST_F(OpenGameDialogTest, TypingAPartOfANameFindsTheGame) {
+    TfrmOpenGame dialog(nullptr, app);
+    auto* find = dialog.findChild<QLineEdit*>("edtFind");
+    ASSERT_NE(find, nullptr);
+    const struct {
+        const char* typed;
+        const char* game;
+    } cases[] = {
+        {"piram", "Pyramid"}, {"QUARANTA", "Forty Thieves"},         {"solitàrio", "Klondike"},
+        {"orolog", "Clock"},  {"klondike (3", "Klondike (3 cards)"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        find->setText(QString::fromUtf8(c.typed));
+        EXPECT_EQ(dialog.SelectedCode(), Number(c.game));
+        EXPECT_TRUE(find->styleSheet().isEmpty());
+    }
+    // Nothing holds it: the box turns red and the game stays selected.
+    QTest::keyClicks(find, QStringLiteral("zzz"));
+    EXPECT_EQ(dialog.SelectedCode(), Number("Klondike (3 cards)"));
+    EXPECT_FALSE(find->styleSheet().isEmpty());
 }
 
 TEST_F(OpenGameDialogTest, OkOnAFolderAsksForAGame) {

@@ -109,6 +109,8 @@ TEST(GamesCompilerTest, RefusesABadDefinitionNamingTheGameAndTheRule) {
          "TableauEmpty", "is not a repeat count from 1 to 28"},
         {"unknown section", "game \"A\" from \"Base\"\n Number = 1\n Sections = Favourite\n", "A",
          "Sections", "is not Selected, Original or Children"},
+        {"empty Italian name", "game \"A\" from \"Base\"\n Number = 1\n ItalianName = \"\"\n", "A",
+         "ItalianName", "an Italian name has 1 to 50 characters"},
         {"flag not yes or no", "game \"A\" from \"Base\"\n Number = 1\n WideScreen = 2\n", "A",
          "WideScreen", "expected yes or no"},
         {"word of another rule", "game \"A\" from \"Base\"\n Number = 1\n Skill = quick\n", "A",
@@ -178,6 +180,7 @@ TEST(GamesCompilerTest, InheritanceChangesOnlyWhatTheGameSays) {
 game "A" from "Base"   # a comment after the header
     Number = 1
     Sections = Selected Children
+    ItalianName = "Gioco A"
     NewGame = yes
     Passes = -1
     TableauEmpty = all 13
@@ -219,6 +222,8 @@ game "C" from "B"
     EXPECT_EQ(a->sections,
               (std::vector<GameSection>{GameSection::kSelected, GameSection::kChildren}));
     EXPECT_TRUE(b->sections.empty());
+    EXPECT_EQ(a->italianName, "Gioco A");
+    EXPECT_TRUE(b->italianName.empty());
     EXPECT_EQ(Rule(*c, rule::kPasses), 3);
 
     // Templates are bases only; the games come back in number order.
