@@ -39,6 +39,7 @@
 #include "store/file_error.h"
 #include "view/geometry/card_size.h"
 #include "view/geometry/scroll_bar.h"
+#include "view/geometry/table_window.h"
 
 namespace vis {
 
@@ -48,8 +49,6 @@ constexpr int kClockIntervalMs = 1000;
 constexpr int kScrollLargeChange = 50;
 constexpr int kScrollSmallChange = 2;
 constexpr int kScrollExtraMargin = 30;
-// Room left after the rightmost card when the table scrolls sideways.
-constexpr int kTableRightMargin = 10;
 // How soon the scroll bars look again at a table that was busy.
 constexpr int kBarsRetryMs = 100;
 // How long a resize must rest before fitted cards are drawn for it.

@@ -487,11 +487,12 @@ TEST(GamesFileWriterTest, WritesTheCatalogRulesAndSectionsInTheirExactLayout) {
     second.rules[rule::kBasesFromDeal] = 1;
     second.rules[rule::kTableauCount] = 13;
     second.rules[rule::kOddsGames] = 32767;
+    second.italianName = "Tredici";
     const CompiledGame games[] = {first, second};
 
     const std::string file = WriteGamesFile(games);
     const std::vector<std::string> lines = Lines(file);
-    ASSERT_EQ(lines.size(), 1u + 2 + 1 + 388 + 1 + 1 + 1 + 1 + 1);
+    ASSERT_EQ(lines.size(), 1u + 2 + 1 + 388 + 1 + 1 + 1 + 1 + 1 + 2);
 
     EXPECT_EQ(lines[0], "[Sect1]");
     EXPECT_EQ(Unscramble(lines[1]), "4   001000" + std::string("Freecell") + std::string(42, ' '));
@@ -521,6 +522,8 @@ TEST(GamesFileWriterTest, WritesTheCatalogRulesAndSectionsInTheirExactLayout) {
     EXPECT_EQ(lines[394], "[SectO]");
     EXPECT_EQ(lines[395], "[SectK]");
     EXPECT_EQ(Unscramble(lines[396]), "001");
+    EXPECT_EQ(lines[397], "[SectI]");
+    EXPECT_EQ(Unscramble(lines[398]), "012 Tredici");
 
     // No stored byte outside the line ends reads as a line end, and no
     // stored line could be taken for a section header.

@@ -143,10 +143,12 @@ bool TableFitsWindow(const GameContext& ctx, const TableWindow& window) {
             return false;
         const PileOrigin origin = StoredOrigin(layout, pile);
         const Reach reach = ReachOf(ctx, pile);
-        const bool inside = origin.x >= 0 &&
-                            origin.x + layout.cardWidth + reach.right <= window.width &&
-                            origin.y >= window.top &&
-                            origin.y + layout.cardHeight - 1 + reach.down <= window.bottom;
+        const bool inside =
+            origin.x >= 0 &&
+            // No sideways scroll bar for the fitted table.
+            origin.x + layout.cardWidth + reach.right + kTableRightMargin <= window.width &&
+            origin.y >= window.top &&
+            origin.y + layout.cardHeight - 1 + reach.down <= window.bottom;
         if (!inside) return false;
     }
     // A table with nothing on it (no game yet) asks for no particular size.

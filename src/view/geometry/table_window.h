@@ -8,6 +8,9 @@
 
 namespace vis {
 
+// Room left after the rightmost card before the table scrolls sideways.
+inline constexpr int kTableRightMargin = 10;
+
 // What the main window knows about itself. A panel that is hidden has no
 // bottom edge.
 struct MainWindowFacts {
