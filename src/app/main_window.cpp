@@ -49,6 +49,8 @@ constexpr int kClockIntervalMs = 1000;
 constexpr int kScrollLargeChange = 50;
 constexpr int kScrollSmallChange = 2;
 constexpr int kScrollExtraMargin = 30;
+// Screens of this many bits a pixel or fewer show 256 colours at most.
+constexpr int kPaletteColourBits = 8;
 // How soon the scroll bars look again at a table that was busy.
 constexpr int kBarsRetryMs = 100;
 // How long a resize must rest before fitted cards are drawn for it.
@@ -269,7 +271,10 @@ void TfrmMain::RepaintTable() {
     Ctx().host.tableWindow = window;
     Ctx().host.screen = Screen();
     painter_.SetWindow(window, Screen());
-    painter_.SetDisplay({.richColours = true, .scrollBarShown = scrBarMain_->isVisible()});
+    // A screen of 256 colours or fewer gets the plain green and no fade.
+    const QScreen* screen = table_->screen();
+    painter_.SetDisplay({.richColours = !screen || screen->depth() > kPaletteColourBits,
+                         .scrollBarShown = scrBarMain_->isVisible()});
     FollowScreenPixelRatio();
     painter_.RepaintTable();
     // The picture holds the whole table; the window keeps showing the band
