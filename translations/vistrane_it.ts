@@ -491,6 +491,14 @@ Sostituire il file esistente?</translation>
         <source>Customized background image not found: </source>
         <translation>Immagine di sfondo personalizzata non trovata: </translation>
     </message>
+    <message>
+        <source>Cannot open file </source>
+        <translation>Impossibile aprire il file </translation>
+    </message>
+    <message>
+        <source>Write error on file </source>
+        <translation>Errore di scrittura sul file </translation>
+    </message>
 </context>
 <context>
     <name>CustomizeTree</name>

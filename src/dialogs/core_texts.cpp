@@ -139,6 +139,8 @@ constexpr const char* kBeginnings[] = {
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "Game number: "),
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "File not found: "),
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "Unable to write to "),
+    QT_TRANSLATE_NOOP("CoreMessageBeginning", "Cannot open file "),
+    QT_TRANSLATE_NOOP("CoreMessageBeginning", "Write error on file "),
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "Start a new game for player "),
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "Error in renaming the file: "),
     QT_TRANSLATE_NOOP("CoreMessageBeginning", "You are now playing "),

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "dialogs/core_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/record_pictures.h"
 #include "dialogs/record_text.h"
@@ -83,7 +84,7 @@ void TfrmGameWon::FillTotals() {
     } catch (const std::exception& error) {
         // The totals are not needed to go on playing: say why they are
         // missing and keep the choices.
-        grpTotal_->setTitle(grpTotal_->title() + " - " + QString::fromStdString(error.what()));
+        grpTotal_->setTitle(grpTotal_->title() + " - " + CoreText(error.what()));
     }
     const int percentWon = PercentWon(record.won, record.lost);
     pieLost_ = percentWon < 0 ? -1 : 100 - percentWon;

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "dialogs/clear_values_dialog.h"
+#include "dialogs/core_texts.h"
 #include "dialogs/record_pictures.h"
 #include "dialogs/record_text.h"
 #include "dialogs/record_widgets.h"
@@ -151,7 +152,7 @@ void TfrmHiScore::lstGameChange() {
     try {
         table = ReadTable(game);
     } catch (const std::exception& error) {
-        failure = QString::fromStdString(error.what());
+        failure = CoreText(error.what());
     }
     grdScores_->SetRows(HiScoreRows(table, app_.ctx.ui.Clock().TimeSeparator(), &unreadable));
     // All 20 ranks and every column in view without scrolling.

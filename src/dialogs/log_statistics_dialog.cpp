@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/core_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/record_text.h"
 #include "dialogs/record_texts.h"
@@ -106,8 +107,7 @@ TfrmStatisLog::TfrmStatisLog(QWidget* parent, AppServices& app, const RecordSele
     try {
         log_ = ReadGameLog(ctx);
     } catch (const std::exception& error) {
-        lblDamage_->setText(
-            tr("The game log could not be read: %1").arg(QString::fromLocal8Bit(error.what())));
+        lblDamage_->setText(tr("The game log could not be read: %1").arg(CoreText(error.what())));
         lblDamage_->show();
     }
 

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 
+#include "dialogs/core_texts.h"
 #include "dialogs/record_text.h"
 #include "dialogs/record_widgets.h"
 #include "dialogs/statistics_charts.h"
@@ -92,7 +93,7 @@ void TfrmStatisOperat::FillChart() {
             bars.insert(at, {FromRecordText(player), value});
         }
     } catch (const std::exception& error) {
-        problem = QString::fromLocal8Bit(error.what());
+        problem = CoreText(error.what());
     }
     chtPlayers_->SetBars(std::move(bars), rbAverage_->isChecked() ? QString() : tr("%"));
     lblDamage_->setText(problem);

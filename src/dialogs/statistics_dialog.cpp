@@ -12,6 +12,7 @@
 
 #include "dialogs/all_games_dialog.h"
 #include "dialogs/clear_values_dialog.h"
+#include "dialogs/core_texts.h"
 #include "dialogs/help_window.h"
 #include "dialogs/hi_score_dialog.h"
 #include "dialogs/log_statistics_dialog.h"
@@ -195,8 +196,7 @@ void TfrmStatistics::SelectionChange() {
                 "The statistics record of this game and player is damaged: "
                 "only its first values could be read.");
     } catch (const std::exception& error) {
-        problems
-            << tr("The statistics could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
+        problems << tr("The statistics could not be read: %1").arg(CoreText(error.what()));
     }
     const GameStatsRecord& r = stats.record;
     ShowCounts(total_, r.won, r.lost);
@@ -211,8 +211,7 @@ void TfrmStatistics::SelectionChange() {
     try {
         blocks = WinRateBlocks(ReadGameLog(ctx), game, player);
     } catch (const std::exception& error) {
-        problems
-            << tr("The game log could not be read: %1").arg(QString::fromLocal8Bit(error.what()));
+        problems << tr("The game log could not be read: %1").arg(CoreText(error.what()));
     }
     chtWinRate_->SetBlocks(std::move(blocks));
 
