@@ -2,6 +2,7 @@
 
 #include "game/new_game.h"
 #include "model/catalog.h"
+#include "view/geometry/card_size.h"
 #include "view/geometry/scroll_bar.h"
 #include "view/geometry/table_window.h"
 
@@ -28,6 +29,9 @@ GamePreview::GamePreview(const GameContext& source, const ResourceLibrary& libra
 QImage GamePreview::Render(int game, QSize size, double pixelRatio) {
     if (game < 0 || size.isEmpty()) return {};
     ctx_.state = source_.state;
+    // Shrunk to a few hundred pixels, the library's ready-made cards look
+    // the same as cards drawn to fit, and cost nothing to draw.
+    if (IsFitCardSize(ctx_.state)) ctx_.state.Set(field::kCardSize, "B");
     ctx_.game.catalog = source_.game.catalog;
     ctx_.flags = StateFlags{};
     ctx_.state.SetFlag(field::kDealAnimation, false);
