@@ -19,6 +19,7 @@
 #include "model/rule_index.h"
 #include "solver/position_key.h"
 #include "solver/seen_positions.h"
+#include "solver/waste_reach.h"
 
 namespace vis {
 
@@ -29,7 +30,7 @@ namespace {
 constexpr int kShorteningPasses = 3;
 
 struct Frame {
-    std::vector<Move> moves;
+    std::vector<SearchStep> moves;
     std::size_t next = 0;
     AppliedMove applied;  // the move of this frame now on the table
 };
@@ -103,6 +104,9 @@ constexpr std::array kOrderWeights = {
     OrderWeights{0, 24},
 };
 
+// A step that presses the stock comes after every step that does not.
+constexpr int kPressedStep = 100;
+
 class MoveOrder {
 public:
     MoveOrder(const GameContext& ctx, const TableauBuilds& builds, OrderWeights weights)
@@ -117,6 +121,12 @@ public:
 
     // The weights that count in this game.
     OrderWeights Weights() const { return weights_; }
+
+    int Promise(const GameContext& ctx, const SearchStep& step) const {
+        const int promise = Promise(ctx, step.move);
+        if (step.presses == 0) return promise;
+        return promise - kPressedStep;
+    }
 
     int Promise(const GameContext& ctx, const Move& move) const {
         if (move.kind != MoveKind::kCards) return 0;
@@ -210,20 +220,29 @@ private:
     bool asked_;
 };
 
-void ListOrdered(const GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
-                 std::vector<Move>& moves) {
+// The steps from the position in play, the most promising first. False
+// when some were left out (the search then cannot say the deal is lost).
+bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe, bool wasteReach,
+                 std::vector<SearchStep>& steps) {
+    thread_local std::vector<Move> moves;
     ListLegalMoves(ctx, moves);
+    steps.clear();
     if (const Move* safeMove = safe.FindSafe(ctx, moves)) {
-        moves = {*safeMove};
-        return;
+        steps.push_back({*safeMove});
+        return true;
     }
+    bool whole = true;
+    for (const Move& move : moves)
+        if (!wasteReach || move.kind != MoveKind::kStock) steps.push_back({move});
+    if (wasteReach) whole = AppendWasteReach(ctx, steps);
     // Each move's promise once, not once per comparison.
-    thread_local std::vector<std::pair<int, Move>> ranked;
+    thread_local std::vector<std::pair<int, SearchStep>> ranked;
     ranked.clear();
-    for (const Move& move : moves) ranked.emplace_back(order.Promise(ctx, move), move);
+    for (const SearchStep& step : steps) ranked.emplace_back(order.Promise(ctx, step), step);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = ranked[i].second;
+    return whole;
 }
 
 enum class SearchEnd { kWon, kExhausted, kBounded, kCancelled };
@@ -241,8 +260,10 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     const std::size_t deepest = limits.maxMemoryBytes / 2 / sizeof(Frame);
     const std::int64_t last = result.positions + budget;
 
+    const bool wasteReach = WasteReachApplies(ctx);
+    bool whole = true;  // no step was left out anywhere
     std::vector<Frame> stack(1);
-    ListOrdered(ctx, order, safe, stack.back().moves);
+    whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
     const auto takeBackAll = [&] {
         // Every frame below the top has its move on the table.
         stack.pop_back();
@@ -266,12 +287,13 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             takeBackAll();
             return SearchEnd::kBounded;
         }
-        const Move move = frame.moves[frame.next++];
-        if (!ApplyMove(ctx, move, frame.applied)) continue;
+        const SearchStep step = frame.moves[frame.next++];
+        if (!ApplyStep(ctx, step, frame.applied)) continue;
         digests.Touched(frame.applied);
         ++result.positions;
         if (IsGameComplete(ctx)) {
-            for (const Frame& step : stack) result.line.push_back(step.moves[step.next - 1]);
+            for (const Frame& made : stack)
+                AppendPlayerMoves(made.moves[made.next - 1], result.line);
             stack.emplace_back();  // the won position: nothing of its own on the table
             takeBackAll();
             return SearchEnd::kWon;
@@ -288,9 +310,9 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             continue;
         }
         stack.emplace_back();
-        ListOrdered(ctx, order, safe, stack.back().moves);
+        whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
     }
-    return SearchEnd::kExhausted;
+    return whole ? SearchEnd::kExhausted : SearchEnd::kBounded;
 }
 
 // Detours cut from a winning line: from each position the line passes, the

@@ -14,6 +14,7 @@ namespace vis {
 namespace {
 
 constexpr int kFreeCell = 1;
+constexpr int kKlondikeThreeCards = 3;
 
 struct SolvedDeal {
     int game;
@@ -43,8 +44,8 @@ TEST_P(SolverTest, WinsWithALineThatReplaysAndLeavesTheTableAsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, SolverTest,
-                         ::testing::Values(SolvedDeal{kFreeCell, "1"},
-                                           SolvedDeal{kFreeCell, "617"}));
+                         ::testing::Values(SolvedDeal{kFreeCell, "1"}, SolvedDeal{kFreeCell, "617"},
+                                           SolvedDeal{kKlondikeThreeCards, "8"}));
 
 TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     test::CatalogGame game;
