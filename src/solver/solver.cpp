@@ -92,6 +92,9 @@ private:
 struct OrderWeights {
     int leavingRun = 8;  // taken off a move that breaks a built run
     int digging = 24;    // most added for digging out an Ace
+    // Only the moves that look useful: a quick search that finds most wins
+    // early, but cannot tell a lost deal.
+    bool hasty = false;
     bool operator==(const OrderWeights&) const = default;
 };
 
@@ -121,6 +124,24 @@ public:
 
     // The weights that count in this game.
     OrderWeights Weights() const { return weights_; }
+
+    // Whether a hasty search leaves `move` out: a card taken off a
+    // foundation; a whole pile moved to an empty one; a card taken off one
+    // it builds on, unless it goes home or makes a longer run than it
+    // leaves.
+    bool Skips(const GameContext& ctx, const Move& move) const {
+        if (!weights_.hasty || move.kind != MoveKind::kCards || !move.from) return false;
+        if (move.from->list == PileList::Dest) return true;
+        if (move.from->list != PileList::Fila || move.to.list == PileList::Dest) return false;
+        const std::string& from = ctx.piles.Pile(*move.from);
+        const int slot = FindCard(from, move.card);
+        const bool toEmpty = ctx.piles.Pile(move.to).empty();
+        if (slot == 0) return toEmpty && move.to.list == PileList::Fila;
+        if (slot < 0 || !builds_.BuildsOn(move.card, CardAt(from, slot - 1))) return false;
+        if (toEmpty || move.to.list != PileList::Fila) return true;
+        const int moved = CardCount(from) - slot;
+        return RunOnTop(ctx.piles.Pile(move.to)) + moved <= RunOnTop(from);
+    }
 
     int Promise(const GameContext& ctx, const SearchStep& step) const {
         const int promise = Promise(ctx, step.move);
@@ -153,6 +174,16 @@ public:
     }
 
 private:
+    // How many cards on top of `pile` build one on another.
+    int RunOnTop(std::string_view pile) const {
+        int count = CardCount(pile);
+        int run = count > 0 ? 1 : 0;
+        while (count - run > 0 &&
+               builds_.BuildsOn(CardAt(pile, count - run), CardAt(pile, count - run - 1)))
+            ++run;
+        return run;
+    }
+
     // All of `weight` for lifting the cards above an Ace, less for higher
     // cards.
     static int DigBonus(std::string_view pile, int slot, int weight) {
@@ -233,7 +264,8 @@ bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     }
     bool whole = true;
     for (const Move& move : moves)
-        if (!wasteReach || move.kind != MoveKind::kStock) steps.push_back({move});
+        if ((!wasteReach || move.kind != MoveKind::kStock) && !order.Skips(ctx, move))
+            steps.push_back({move});
     if (wasteReach) whole = AppendWasteReach(ctx, steps);
     // Each move's promise once, not once per comparison.
     thread_local std::vector<std::pair<int, SearchStep>> ranked;
@@ -312,7 +344,7 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
         stack.emplace_back();
         whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
     }
-    return whole ? SearchEnd::kExhausted : SearchEnd::kBounded;
+    return whole && !order.Weights().hasty ? SearchEnd::kExhausted : SearchEnd::kBounded;
 }
 
 // Detours cut from a winning line: from each position the line passes, the
@@ -388,19 +420,40 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     // repeats another, is left out.
     std::vector<MoveOrder> orders;
     for (const OrderWeights& weights : kOrderWeights) {
+        // A hasty search where the tableau's builds are known: first where
+        // there is a stock, whose cards come into play late, second
+        // elsewhere (measured on Klondike, Spider and FreeCell).
+        const bool hasStock = ctx.rules[rule::kHasStock] == 1;
+        if (orders.size() == (hasStock ? 0 : 1) && builds.Known())
+            orders.emplace_back(ctx, builds, OrderWeights{.hasty = true});
         const MoveOrder order(ctx, builds, weights);
         const bool plain = order.Weights() == OrderWeights{0, 0};
-        if ((!plain || orders.empty()) &&
+        const bool anyWhole = std::any_of(orders.begin(), orders.end(), [](const MoveOrder& tried) {
+            return !tried.Weights().hasty;
+        });
+        if ((!plain || !anyWhole) &&
             std::none_of(orders.begin(), orders.end(), [&](const MoveOrder& tried) {
                 return tried.Weights() == order.Weights();
             }))
             orders.push_back(order);
     }
-    if (orders.size() > 1) orders.push_back(orders.front());
+    const bool hastyFirst = orders.front().Weights().hasty;
+    const auto wholeOrders =
+        std::count_if(orders.begin(), orders.end(),
+                      [](const MoveOrder& order) { return !order.Weights().hasty; });
+    // From this order on, each gets all the positions left: the first whole
+    // order again, where there are others, or else the first whole order.
+    std::size_t rest = orders.size();
+    if (wholeOrders > 1)
+        orders.push_back(orders[hastyFirst ? 1 : 0]);
+    else
+        rest = hastyFirst ? 1 : 0;
+    // A whole search too deep for its memory leaves positions over: the
+    // hasty search, which keeps nearer the top, gets them.
+    if (hastyFirst) orders.push_back(orders.front());
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const bool lastOrder = i + 1 == orders.size();
         const std::int64_t budget =
-            lastOrder ? limits.maxPositions - result.positions : limits.maxPositions / 8;
+            i >= rest ? limits.maxPositions - result.positions : limits.maxPositions / 8;
         switch (Search(ctx, orders[i], safe, symmetry, budget, limits, result)) {
             case SearchEnd::kWon:
                 result.verdict = Verdict::kWinnable;

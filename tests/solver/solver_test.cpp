@@ -64,6 +64,18 @@ TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     EXPECT_EQ(TakeSnapshot(game.ctx), before);
 }
 
+// A hasty search leaves moves out and cannot tell a lost deal: the whole
+// search after it still searches this one through.
+TEST(SolverBoundsTest, ALostDealIsStillSearchedThroughAfterTheHastySearch) {
+    test::CatalogGame game;
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kKlondikeThreeCards, "15"));
+    const PositionSnapshot before = TakeSnapshot(game.ctx);
+    const SolveResult result = Solve(game.ctx);
+    EXPECT_EQ(result.verdict, Verdict::kUnwinnable) << result.positions << " positions";
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+}
+
 // In Peek the suit a foundation opens with decides what the next one
 // takes: a card sent home there is never a sure move, and the search that
 // took it for one gave the deal up after a few dozen positions.
