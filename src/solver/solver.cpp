@@ -421,10 +421,12 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     std::vector<MoveOrder> orders;
     for (const OrderWeights& weights : kOrderWeights) {
         // A hasty search where the tableau's builds are known: first where
-        // there is a stock, whose cards come into play late, second
-        // elsewhere (measured on Klondike, Spider and FreeCell).
-        const bool hasStock = ctx.rules[rule::kHasStock] == 1;
-        if (orders.size() == (hasStock ? 0 : 1) && builds.Known())
+        // the stock deals onto the piles or several cards a press, whose
+        // cards come into play late, second elsewhere (measured on Klondike
+        // by one and by three cards, Spider and FreeCell).
+        const bool lateStock = ctx.rules[rule::kHasStock] == 1 &&
+                               (symmetry.stockDealsByPlace || ctx.rules[rule::kCardsPerPress] > 1);
+        if (orders.size() == (lateStock ? 0 : 1) && builds.Known())
             orders.emplace_back(ctx, builds, OrderWeights{.hasty = true});
         const MoveOrder order(ctx, builds, weights);
         const bool plain = order.Weights() == OrderWeights{0, 0};
