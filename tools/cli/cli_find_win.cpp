@@ -1,0 +1,250 @@
+// find-win: looks for a deal of a game that the player's own commands win.
+//
+// It knows no rule of any game: it plays what LegalCommands lists, through
+// CarryOutCommand, exactly as `play` carries out a script, so it reaches the
+// games the solver does not search (selections, gaps, memory, redeals that
+// gather the piles). Random playouts, with a bias towards commands that take
+// cards home or off the table, restart from the deal until one wins; the
+// winning line is then replayed on a fresh deal before it is printed.
+#include <chrono>
+#include <iostream>
+#include <map>
+#include <optional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "cli_commands.h"
+#include "cli_history.h"
+#include "engine/family_play_hooks.h"
+#include "engine/play_commands.h"
+#include "model/piles.h"
+#include "model/program_paths.h"
+#include "model/text.h"
+
+namespace vis::cli {
+
+namespace {
+
+constexpr std::string_view kDefaultPlayer = "Player";
+// A playout that has taken no card home for this many commands is going
+// round in circles; long enough for a memory game's run of misses.
+constexpr int kStallCommands = 3000;
+constexpr int kMostCommands = 100000;
+// The share of choices that prefer a command taking cards home, cycled
+// over the playouts: some deals want the greedy player, some the patient.
+constexpr double kHomeBiases[] = {1.0, 0.9, 0.75, 0.5};
+
+struct FindLimits {
+    long long first = 1;
+    long long deals = 100;
+    long long tries = 1000;
+    long long seconds = 60;
+};
+
+// "--name value" pairs of whole numbers above 0 after the game; false, with
+// the reason on standard error, for anything else.
+bool ReadLimits(const Arguments& args, FindLimits& limits) {
+    const std::map<std::string_view, long long*> named = {{"--first", &limits.first},
+                                                          {"--deals", &limits.deals},
+                                                          {"--tries", &limits.tries},
+                                                          {"--seconds", &limits.seconds}};
+    for (std::size_t i = 1; i < args.size(); i += 2) {
+        const auto option = named.find(args[i]);
+        if (option == named.end()) {
+            std::cerr << "unknown option: " << args[i] << '\n';
+            return false;
+        }
+        const auto number = i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+        if (!number || *number < 1) {
+            std::cerr << args[i] << " wants a whole number above 0\n";
+            return false;
+        }
+        *option->second = *number;
+    }
+    return true;
+}
+
+// Remembers only how the game ended: a search writes no records.
+class OutcomeRecorder : public GameRecorder {
+public:
+    void RecordFinishedGame(GameContext&, bool won, int, const ClockReading&) override {
+        won_ = won;
+    }
+    bool Won() const { return won_; }
+    void Reset() { won_ = false; }
+
+private:
+    bool won_ = false;
+};
+
+// A game dealt as `play` deals it: the directory's preferences, its player,
+// autoplay off so that the line means exactly what it says.
+class ScriptedGame {
+public:
+    explicit ScriptedGame(CliSession& session) : session_(session) {
+        GameContext& ctx = session_.ctx;
+        LoadPreferences(ctx, ScreenSize{});
+        if (ctx.state.Get(field::kPlayer).empty())
+            ctx.state.Set(field::kPlayer, std::string(kDefaultPlayer));
+        ctx.recorder = &recorder_;
+    }
+
+    bool Deal(const std::string& game, const std::string& deal) {
+        recorder_.Reset();
+        session_.ctx.game.autoplaySwitch = false;
+        return DealGame(session_, hooks_, game, deal);
+    }
+
+    bool Do(const PlayCommand& command) {
+        const bool done = CarryOutCommand(session_.ctx, hooks_, command);
+        session_.ui.ClearLog();
+        KeepRecentHistory(session_.ctx.history.undo, kScriptUndoSteps);
+        return done;
+    }
+
+    bool InProgress() const { return session_.ctx.flags[Flag::kGameInProgress]; }
+    bool Won() const { return !InProgress() && recorder_.Won(); }
+    const GameContext& Ctx() const { return session_.ctx; }
+
+private:
+    CliSession& session_;
+    FamilyPlayHooks hooks_;
+    OutcomeRecorder recorder_;
+};
+
+// Cards on the foundations and the discard pile: what a playout tries to
+// raise.
+int CardsHome(const GameContext& ctx) {
+    int home = CardCount(ctx.piles.Pile(PileList::Mazzo, kSecondWasteIndex));
+    for (const std::string& pile : ctx.piles.dest) home += CardCount(pile);
+    return home;
+}
+
+// A command a player tries first: it takes cards home or off the table, or
+// turns one up.
+bool TakesCardsHome(const PlayCommand& command) {
+    if (command.verb == PlayVerb::kFlip || command.verb == PlayVerb::kPress) return true;
+    if (command.verb != PlayVerb::kMove) return false;
+    const std::optional<PileRef> to = PileByKey(command.target);
+    return to && (to->list == PileList::Dest || *to == PileRef{PileList::Mazzo, kSecondWasteIndex});
+}
+
+// The commands a playout chooses from: going back in the history only
+// repeats a position.
+std::vector<PlayCommand> PlayerChoices(const GameContext& ctx) {
+    std::vector<PlayCommand> legal = LegalCommands(ctx);
+    std::erase_if(legal, [](const PlayCommand& command) {
+        return command.verb == PlayVerb::kUndo || command.verb == PlayVerb::kRedo;
+    });
+    return legal;
+}
+
+struct Playout {
+    std::vector<PlayCommand> line;
+    bool won = false;
+    // A listed command that was refused: a fault of the engine, told once.
+    std::optional<std::string> refused;
+};
+
+Playout PlayOut(ScriptedGame& game, std::mt19937& random, double homeBias) {
+    Playout played;
+    std::uniform_real_distribution<double> chance(0.0, 1.0);
+    int best = CardsHome(game.Ctx());
+    int sinceBest = 0;
+    CardNumber lastMoved = 0;
+    while (game.InProgress() && played.line.size() < kMostCommands && sinceBest < kStallCommands) {
+        const std::vector<PlayCommand> legal = PlayerChoices(game.Ctx());
+        if (legal.empty()) break;
+        std::vector<PlayCommand> home;
+        std::vector<PlayCommand> other;
+        for (const PlayCommand& command : legal) {
+            if (TakesCardsHome(command)) home.push_back(command);
+            // Moving the card just moved again mostly undoes its move.
+            else if (command.verb != PlayVerb::kMove || command.card != lastMoved)
+                other.push_back(command);
+        }
+        const std::vector<PlayCommand>& from =
+            !home.empty() && (other.empty() || chance(random) < homeBias) ? home
+            : !other.empty()                                              ? other
+                                                                          : legal;
+        std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
+        const PlayCommand command = from[pick(random)];
+        if (!game.Do(command)) {
+            played.refused = PlayCommandText(command);
+            break;
+        }
+        played.line.push_back(command);
+        lastMoved = command.verb == PlayVerb::kMove ? command.card : 0;
+        const int nowHome = CardsHome(game.Ctx());
+        if (nowHome > best) {
+            best = nowHome;
+            sinceBest = 0;
+        } else {
+            ++sinceBest;
+        }
+    }
+    played.won = game.Won();
+    return played;
+}
+
+// Whether `line` wins the deal in a game of its own, every command carried
+// out.
+bool ReplayWins(const std::filesystem::path& programDir, const std::string& gameText,
+                const std::string& deal, const std::vector<PlayCommand>& line) {
+    CliSession fresh(programDir);
+    ScriptedGame game(fresh);
+    if (!game.Deal(gameText, deal)) return false;
+    for (const PlayCommand& command : line)
+        if (!game.Do(command)) return false;
+    return game.Won();
+}
+
+}  // namespace
+
+int RunFindWin(CliSession& session, const Arguments& args) {
+    FindLimits limits;
+    if (args.empty() || !ReadLimits(args, limits)) {
+        std::cerr << "usage: vistrane-cli find-win GAME [--first D] [--deals N] [--tries N] "
+                     "[--seconds S]\n";
+        return 2;
+    }
+    const std::string& gameText = args[0];
+    const auto start = std::chrono::steady_clock::now();
+    const auto outOfTime = [&] {
+        return std::chrono::steady_clock::now() - start >= std::chrono::seconds(limits.seconds);
+    };
+    ScriptedGame game(session);
+    long long playouts = 0;
+    bool refusalTold = false;
+    for (long long deal = limits.first; deal < limits.first + limits.deals && !outOfTime();
+         ++deal) {
+        const std::string dealText = std::to_string(deal);
+        std::mt19937 random(static_cast<unsigned>(deal));
+        for (long long attempt = 0; attempt < limits.tries && !outOfTime(); ++attempt) {
+            if (!game.Deal(gameText, dealText)) return 1;
+            ++playouts;
+            const double bias = kHomeBiases[attempt % std::size(kHomeBiases)];
+            const Playout played = PlayOut(game, random, bias);
+            if (played.refused && !refusalTold) {
+                refusalTold = true;
+                std::cerr << "# deal " << dealText << ": listed but refused: " << *played.refused
+                          << '\n';
+            }
+            if (!played.won) continue;
+            if (!ReplayWins(ProgramDir(session.ctx.state), gameText, dealText, played.line)) {
+                std::cerr << "# deal " << dealText << ": a winning line did not win again\n";
+                continue;
+            }
+            std::cout << "deal " << dealText << '\n';
+            for (const PlayCommand& command : played.line)
+                std::cout << PlayCommandText(command) << '\n';
+            std::cerr << "# won after " << playouts << " playouts\n";
+            return 0;
+        }
+    }
+    std::cout << "# no win found: " << playouts << " playouts from deal " << limits.first << '\n';
+    return 0;
+}
+
+}  // namespace vis::cli
