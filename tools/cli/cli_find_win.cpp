@@ -12,6 +12,7 @@
 #include <optional>
 #include <random>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cli_commands.h"
@@ -19,6 +20,7 @@
 #include "engine/family_play_hooks.h"
 #include "engine/play_commands.h"
 #include "model/piles.h"
+#include "model/position_snapshot.h"
 #include "model/program_paths.h"
 #include "model/text.h"
 
@@ -29,7 +31,7 @@ namespace {
 constexpr std::string_view kDefaultPlayer = "Player";
 // A playout that has taken no card home for this many commands is going
 // round in circles; long enough for a memory game's run of misses.
-constexpr int kStallCommands = 3000;
+constexpr int kStallCommands = 1000;
 constexpr int kMostCommands = 100000;
 // The share of choices that prefer a command taking cards home, cycled
 // over the playouts: some deals want the greedy player, some the patient.
@@ -200,6 +202,47 @@ bool ReplayWins(const std::filesystem::path& programDir, const std::string& game
     return game.Won();
 }
 
+// The table as the player sees it, with the passes and deals made so far:
+// two equal keys are the same position to play on.
+std::size_t PositionKey(const GameContext& ctx) {
+    std::string text;
+    for (const std::string& line : TakeSnapshotWithSelection(ctx)) text += line + '\n';
+    text += std::to_string(ctx.game.passNumber) + ' ' + std::to_string(ctx.game.dealCounter);
+    return std::hash<std::string>{}(text);
+}
+
+// `line` without the stretches that come back to a position met before:
+// random play wanders in circles. The line as it was when the shorter one
+// does not win again (the engine keeps more than the table: a log, a score).
+std::vector<PlayCommand> WithoutDetours(const std::filesystem::path& programDir,
+                                        const std::string& gameText, const std::string& deal,
+                                        const std::vector<PlayCommand>& line) {
+    CliSession fresh(programDir);
+    ScriptedGame game(fresh);
+    if (!game.Deal(gameText, deal)) return line;
+    // The positions along the shortened line; positions[i] comes after i
+    // of its commands.
+    std::vector<std::size_t> positions = {PositionKey(game.Ctx())};
+    std::unordered_map<std::size_t, std::size_t> stepOf = {{positions.front(), 0}};
+    std::vector<PlayCommand> shorter;
+    for (const PlayCommand& command : line) {
+        if (!game.Do(command)) return line;
+        shorter.push_back(command);
+        const std::size_t key = PositionKey(game.Ctx());
+        const auto seen = stepOf.find(key);
+        if (seen == stepOf.end()) {
+            stepOf.emplace(key, shorter.size());
+            positions.push_back(key);
+            continue;
+        }
+        const std::size_t back = seen->second;
+        for (std::size_t i = back + 1; i < positions.size(); ++i) stepOf.erase(positions[i]);
+        positions.resize(back + 1);
+        shorter.resize(back);
+    }
+    return ReplayWins(programDir, gameText, deal, shorter) ? shorter : line;
+}
+
 }  // namespace
 
 int RunFindWin(CliSession& session, const Arguments& args) {
@@ -236,10 +279,12 @@ int RunFindWin(CliSession& session, const Arguments& args) {
                 std::cerr << "# deal " << dealText << ": a winning line did not win again\n";
                 continue;
             }
+            const std::vector<PlayCommand> line =
+                WithoutDetours(ProgramDir(session.ctx.state), gameText, dealText, played.line);
             std::cout << "deal " << dealText << '\n';
-            for (const PlayCommand& command : played.line)
-                std::cout << PlayCommandText(command) << '\n';
-            std::cerr << "# won after " << playouts << " playouts\n";
+            for (const PlayCommand& command : line) std::cout << PlayCommandText(command) << '\n';
+            std::cerr << "# won after " << playouts << " playouts, " << played.line.size()
+                      << " commands shortened to " << line.size() << '\n';
             return 0;
         }
     }
