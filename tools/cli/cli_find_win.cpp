@@ -33,6 +33,7 @@ constexpr std::string_view kDefaultPlayer = "Player";
 // round in circles; long enough for a memory game's run of misses.
 constexpr int kStallCommands = 1000;
 constexpr int kMostCommands = 100000;
+constexpr int kProbedWaitSeconds = 10;
 // The share of choices that prefer a command taking cards home, cycled
 // over the playouts: some deals want the greedy player, some the patient.
 constexpr double kHomeBiases[] = {1.0, 0.9, 0.75, 0.5};
@@ -67,6 +68,56 @@ bool ReadLimits(const Arguments& args, FindLimits& limits) {
     return true;
 }
 
+// What a command changes in a game in progress, kept to take a tried
+// command back where the game itself allows no undo. The undo side only
+// grows while a line is played forward, so its length is enough.
+class SavedPlay {
+public:
+    explicit SavedPlay(const GameContext& ctx)
+        : state_(ctx.state),
+          deck_(ctx.deck),
+          piles_(ctx.piles),
+          game_(ctx.game),
+          flags_(ctx.flags),
+          redo_(ctx.history.redo),
+          previous_(ctx.history.previousPosition),
+          undoSteps_(ctx.history.undo.stock.size()),
+          undoLog_(ctx.history.undo.log.size()) {}
+
+    void Restore(GameContext& ctx) const {
+        ctx.state = state_;
+        ctx.deck = deck_;
+        ctx.piles = piles_;
+        ctx.game = game_;
+        ctx.flags = flags_;
+        ctx.history.redo = redo_;
+        ctx.history.previousPosition = previous_;
+        HistorySide& undo = ctx.history.undo;
+        const std::size_t steps = undoSteps_ / kStockLinesPerStep;
+        undo.stock.resize(undoSteps_);
+        undo.foundation.resize(steps * kFoundationLinesPerStep);
+        undo.tableau.resize(steps * kTableauLinesPerStep);
+        undo.reserve.resize(steps * kReserveLinesPerStep);
+        undo.log.resize(undoLog_);
+    }
+
+private:
+    static constexpr std::size_t kStockLinesPerStep = 3;
+    static constexpr std::size_t kFoundationLinesPerStep = 16;
+    static constexpr std::size_t kTableauLinesPerStep = 28;
+    static constexpr std::size_t kReserveLinesPerStep = 8;
+
+    StateBlock state_;
+    DeckTable deck_;
+    PileLists piles_;
+    MainGame game_;
+    StateFlags flags_;
+    HistorySide redo_;
+    PileLists previous_;
+    std::size_t undoSteps_;
+    std::size_t undoLog_;
+};
+
 // Remembers only how the game ended: a search writes no records.
 class OutcomeRecorder : public GameRecorder {
 public:
@@ -98,11 +149,18 @@ public:
         return DealGame(session_, hooks_, game, deal);
     }
 
-    bool Do(const PlayCommand& command) {
+    // `trimHistory` as play does; a command tried and taken back keeps it
+    // whole.
+    bool Do(const PlayCommand& command, bool trimHistory = true) {
         const bool done = CarryOutCommand(session_.ctx, hooks_, command);
         session_.ui.ClearLog();
-        KeepRecentHistory(session_.ctx.history.undo, kScriptUndoSteps);
+        if (trimHistory) KeepRecentHistory(session_.ctx.history.undo, kScriptUndoSteps);
         return done;
+    }
+
+    void TakeBack(const SavedPlay& saved) {
+        saved.Restore(session_.ctx);
+        recorder_.Reset();
     }
 
     bool InProgress() const { return session_.ctx.flags[Flag::kGameInProgress]; }
@@ -142,6 +200,39 @@ std::vector<PlayCommand> PlayerChoices(const GameContext& ctx) {
     return legal;
 }
 
+// When nothing is listed, what a player would still try: a press on each
+// card of the table (the memory games turn their cards by presses), else
+// letting time pass. Only those the game carries out.
+std::vector<PlayCommand> ProbedChoices(ScriptedGame& game) {
+    std::vector<PlayCommand> probes;
+    const PileLists& piles = game.Ctx().piles;
+    for (const PileList list : {PileList::Fila, PileList::Appogg})
+        for (int i = 0; i < PileCount(list); ++i)
+            for (CardNumber card : CardsOf(piles.Pile(list, i)))
+                if (card > 0) probes.push_back({PlayVerb::kPress, card, {}});
+    std::vector<PlayCommand> carried;
+    const SavedPlay before(game.Ctx());
+    for (const PlayCommand& probe : probes) {
+        if (game.Do(probe, false)) carried.push_back(probe);
+        game.TakeBack(before);
+    }
+    if (carried.empty()) {
+        const PlayCommand wait{PlayVerb::kWait, 0, {}, kProbedWaitSeconds};
+        if (game.Do(wait, false)) carried.push_back(wait);
+        game.TakeBack(before);
+    }
+    return carried;
+}
+
+// How good the position after a command is: a win, then the cards home,
+// then the score.
+struct Outcome {
+    bool won = false;
+    int home = 0;
+    int score = 0;
+    auto operator<=>(const Outcome&) const = default;
+};
+
 struct Playout {
     std::vector<PlayCommand> line;
     bool won = false;
@@ -149,35 +240,105 @@ struct Playout {
     std::optional<std::string> refused;
 };
 
-Playout PlayOut(ScriptedGame& game, std::mt19937& random, double homeBias) {
-    Playout played;
-    std::uniform_real_distribution<double> chance(0.0, 1.0);
-    int best = CardsHome(game.Ctx());
-    int sinceBest = 0;
-    CardNumber lastMoved = 0;
-    while (game.InProgress() && played.line.size() < kMostCommands && sinceBest < kStallCommands) {
-        const std::vector<PlayCommand> legal = PlayerChoices(game.Ctx());
-        if (legal.empty()) break;
+// A playout's player: commands at random, preferring those that take cards
+// home; or, looking ahead, each command tried and taken back and the one
+// with the best outcome played (which finds a memory game's twin by
+// turning it).
+class Chooser {
+public:
+    Chooser(ScriptedGame& game, std::mt19937& random, double homeBias, bool lookAhead)
+        : game_(game), random_(random), homeBias_(homeBias), lookAhead_(lookAhead) {}
+
+    // False when nothing is listed.
+    std::optional<PlayCommand> Next(const std::vector<PlayCommand>& legal) {
+        if (legal.empty()) return std::nullopt;
         std::vector<PlayCommand> home;
         std::vector<PlayCommand> other;
         for (const PlayCommand& command : legal) {
             if (TakesCardsHome(command)) home.push_back(command);
             // Moving the card just moved again mostly undoes its move.
-            else if (command.verb != PlayVerb::kMove || command.card != lastMoved)
+            else if (command.verb != PlayVerb::kMove || command.card != lastMoved_)
                 other.push_back(command);
         }
-        const std::vector<PlayCommand>& from =
-            !home.empty() && (other.empty() || chance(random) < homeBias) ? home
-            : !other.empty()                                              ? other
-                                                                          : legal;
+        const bool greedy = chance_(random_) < homeBias_;
+        if (greedy && lookAhead_ && home.size() + other.size() > 0)
+            return Remember(Best(home, other));
+        const std::vector<PlayCommand>& from = !home.empty() && (other.empty() || greedy) ? home
+                                               : !other.empty()                           ? other
+                                                                                          : legal;
+        return Remember(Any(from));
+    }
+
+private:
+    PlayCommand Any(const std::vector<PlayCommand>& from) {
         std::uniform_int_distribution<std::size_t> pick(0, from.size() - 1);
-        const PlayCommand command = from[pick(random)];
-        if (!game.Do(command)) {
-            played.refused = PlayCommandText(command);
+        return from[pick(random_)];
+    }
+
+    // The command with the best outcome; among equals one at random, those
+    // that take cards home first.
+    PlayCommand Best(const std::vector<PlayCommand>& home, const std::vector<PlayCommand>& other) {
+        std::vector<PlayCommand> tried = home;
+        tried.insert(tried.end(), other.begin(), other.end());
+        std::vector<std::size_t> best;
+        Outcome bestOutcome;
+        const SavedPlay before(game_.Ctx());
+        for (std::size_t i = 0; i < tried.size(); ++i) {
+            const Outcome outcome = Try(tried[i], before);
+            if (best.empty() || bestOutcome < outcome) {
+                best = {i};
+                bestOutcome = outcome;
+            } else if (outcome == bestOutcome) {
+                best.push_back(i);
+            }
+        }
+        const std::size_t firstOther = home.size();
+        if (best.front() < firstOther)
+            std::erase_if(best, [&](std::size_t i) { return i >= firstOther; });
+        std::uniform_int_distribution<std::size_t> pick(0, best.size() - 1);
+        return tried[best[pick(random_)]];
+    }
+
+    Outcome Try(const PlayCommand& command, const SavedPlay& before) {
+        Outcome outcome;
+        if (game_.Do(command, false)) {
+            const GameContext& ctx = game_.Ctx();
+            outcome = {game_.Won(), CardsHome(ctx), ParseIntOr(ctx.state.Get(field::kScore), 0)};
+        } else {
+            outcome.home = -1;
+        }
+        game_.TakeBack(before);
+        return outcome;
+    }
+
+    PlayCommand Remember(const PlayCommand& command) {
+        lastMoved_ = command.verb == PlayVerb::kMove ? command.card : 0;
+        return command;
+    }
+
+    ScriptedGame& game_;
+    std::mt19937& random_;
+    std::uniform_real_distribution<double> chance_{0.0, 1.0};
+    double homeBias_;
+    bool lookAhead_;
+    CardNumber lastMoved_ = 0;
+};
+
+Playout PlayOut(ScriptedGame& game, std::mt19937& random, double homeBias, bool lookAhead) {
+    Playout played;
+    Chooser chooser(game, random, homeBias, lookAhead);
+    int best = CardsHome(game.Ctx());
+    int sinceBest = 0;
+    while (game.InProgress() && played.line.size() < kMostCommands && sinceBest < kStallCommands) {
+        std::vector<PlayCommand> choices = PlayerChoices(game.Ctx());
+        if (choices.empty()) choices = ProbedChoices(game);
+        const std::optional<PlayCommand> command = chooser.Next(choices);
+        if (!command) break;
+        if (!game.Do(*command)) {
+            played.refused = PlayCommandText(*command);
             break;
         }
-        played.line.push_back(command);
-        lastMoved = command.verb == PlayVerb::kMove ? command.card : 0;
+        played.line.push_back(*command);
         const int nowHome = CardsHome(game.Ctx());
         if (nowHome > best) {
             best = nowHome;
@@ -268,7 +429,9 @@ int RunFindWin(CliSession& session, const Arguments& args) {
             if (!game.Deal(gameText, dealText)) return 1;
             ++playouts;
             const double bias = kHomeBiases[attempt % std::size(kHomeBiases)];
-            const Playout played = PlayOut(game, random, bias);
+            // Every other playout looks ahead: slower, but it sees what a
+            // command does before playing it.
+            const Playout played = PlayOut(game, random, bias, attempt % 2 == 1);
             if (played.refused && !refusalTold) {
                 refusalTold = true;
                 std::cerr << "# deal " << dealText << ": listed but refused: " << *played.refused
