@@ -21,9 +21,10 @@ constexpr const char* kUsage =
     "                     a winning line as commands for play\n"
     "  solve-stats GAME --deals N [--first D] [--max-positions N]\n"
     "                     the fraction of deals winnable, with its 95 % interval\n"
-    "  find-win GAME [--first D] [--deals N] [--tries N] [--seconds S]\n"
-    "                     random lines of commands until one wins a deal: prints\n"
-    "                     \"deal N\" and the line, for play\n";
+    "  find-win GAME [--first D] [--deals N] [--tries N] [--seconds S] [--search P]\n"
+    "                     random lines of commands (after a search of P positions)\n"
+    "                     until one wins a deal: prints \"deal N\" and the line,\n"
+    "                     for play\n";
 
 struct Command {
     const char* name;
