@@ -84,7 +84,7 @@ public:
     Chooser(ScriptedGame& game, std::mt19937& random, double homeBias, bool lookAhead)
         : game_(game), random_(random), homeBias_(homeBias), lookAhead_(lookAhead) {}
 
-    // False when nothing is listed.
+    // Nothing when nothing is listed.
     std::optional<PlayCommand> Next(const std::vector<PlayCommand>& legal) {
         if (legal.empty()) return std::nullopt;
         std::vector<PlayCommand> home;
