@@ -31,6 +31,11 @@ int RunSolve(CliSession& session, const Arguments& args);
 // 95 % interval and the share left unknown.
 int RunSolveStats(CliSession& session, const Arguments& args);
 
+// Plays random lines of the player's commands over a run of deals until one
+// wins, and prints "deal N" and that line as commands that `play` carries
+// out.
+int RunFindWin(CliSession& session, const Arguments& args);
+
 // Loads the catalog and deals game `gameText` with deal number `dealText`;
 // false, with the reason on standard error, when it cannot.
 bool DealGame(CliSession& session, PlayHooks& play, const std::string& gameText,

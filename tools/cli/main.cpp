@@ -20,7 +20,11 @@ constexpr const char* kUsage =
     "                     search the deal: winnable, unwinnable or unknown, and\n"
     "                     a winning line as commands for play\n"
     "  solve-stats GAME --deals N [--first D] [--max-positions N]\n"
-    "                     the fraction of deals winnable, with its 95 % interval\n";
+    "                     the fraction of deals winnable, with its 95 % interval\n"
+    "  find-win GAME [--first D] [--deals N] [--tries N] [--seconds S] [--search P]\n"
+    "                     random lines of commands (after a search of P positions)\n"
+    "                     until one wins a deal: prints \"deal N\" and the line,\n"
+    "                     for play\n";
 
 struct Command {
     const char* name;
@@ -28,9 +32,10 @@ struct Command {
 };
 
 constexpr Command kCommands[] = {
-    {"games", vis::cli::RunGames}, {"rules", vis::cli::RunRules},
-    {"deal", vis::cli::RunDeal},   {"play", vis::cli::RunPlay},
-    {"solve", vis::cli::RunSolve}, {"solve-stats", vis::cli::RunSolveStats},
+    {"games", vis::cli::RunGames},      {"rules", vis::cli::RunRules},
+    {"deal", vis::cli::RunDeal},        {"play", vis::cli::RunPlay},
+    {"solve", vis::cli::RunSolve},      {"solve-stats", vis::cli::RunSolveStats},
+    {"find-win", vis::cli::RunFindWin},
 };
 
 }  // namespace
