@@ -75,6 +75,9 @@ protected:
         // Exit asks before it closes; answered No, the walk goes on.
         dir.WritePreference("ConfirmQuit", "Y");
         Start();
+        // Both walks draw the same random game and deals, so a game that
+        // opens a message of its own opens it in both languages.
+        Ctx().game.random.seed(20261214);
         test::RememberGameNames(Ctx());
         // The game selection is read like every other window, before the
         // fixture cancels it.
