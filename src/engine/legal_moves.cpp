@@ -130,24 +130,39 @@ void AppendDropTargets(const GameContext& ctx, PileList list, PileRef own,
     }
 }
 
+namespace {
+
+// Every pile a card may be dropped on, judged ready for many cards.
+const std::vector<DropTarget>& AllDropTargets(const GameContext& ctx) {
+    // Scratch kept between calls: a search lists moves millions of times.
+    thread_local std::vector<DropCandidate> candidates;
+    thread_local std::vector<DropTarget> all;
+    candidates.clear();
+    for (PileList list : {PileList::Dest, PileList::Fila, PileList::Appogg, PileList::Mazzo})
+        AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, candidates);
+    all.clear();
+    for (const DropCandidate& candidate : candidates) all.push_back(ViewDropTarget(ctx, candidate));
+    return all;
+}
+
+}  // namespace
+
 void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out) {
     out.clear();
     if (!ctx.flags[Flag::kGameInProgress]) return;
     if (!PressPlaysByItself(ctx)) {
-        // Scratch kept between calls: a search lists moves millions of times.
-        thread_local std::vector<DropCandidate> candidates;
-        thread_local std::vector<DropTarget> all;
         thread_local std::vector<std::optional<Lift>> lifts;
-        candidates.clear();
-        for (PileList list : {PileList::Dest, PileList::Fila, PileList::Appogg, PileList::Mazzo})
-            AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, candidates);
-        all.clear();
-        for (const DropCandidate& candidate : candidates)
-            all.push_back(ViewDropTarget(ctx, candidate));
+        const std::vector<DropTarget>& all = AllDropTargets(ctx);
         ForEachSourcePile(ctx, [&](PileRef pile) { AppendCardMoves(ctx, pile, all, lifts, out); });
     }
     if (OnTable(ctx, {PileList::Mazzo, kStockIndex}))
         if (const std::optional<Move> press = StockPressMove(ctx)) out.push_back(*press);
+}
+
+void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile, std::vector<Move>& out) {
+    if (!ctx.flags[Flag::kGameInProgress] || PressPlaysByItself(ctx) || !OnTable(ctx, pile)) return;
+    thread_local std::vector<std::optional<Lift>> lifts;
+    AppendCardMoves(ctx, pile, AllDropTargets(ctx), lifts, out);
 }
 
 std::vector<Move> LegalMoves(const GameContext& ctx) {

@@ -26,4 +26,8 @@ void AppendDropTargets(const GameContext& ctx, PileList list, PileRef own,
 void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out);
 std::vector<Move> LegalMoves(const GameContext& ctx);
 
+// The card moves of `ListLegalMoves` that lift from `pile`, appended to
+// `out`: a search that changed one pile asks for its moves alone.
+void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile, std::vector<Move>& out);
+
 }  // namespace vis

@@ -165,14 +165,19 @@ Outcome ApplyCardMove(GameContext& ctx, const Move& move, AppliedMove& applied) 
     return outcome;
 }
 
+// Turns the waste over onto the stock, as an empty stock's press does.
+void TurnWasteOver(GameContext& ctx, AppliedMove& applied) {
+    ++ctx.game.passNumber;
+    const char face = ctx.rules[rule::kStockFaceDown] != 0 ? kFaceDown : kFaceUp;
+    Transfer(ctx, applied, kWaste, 0, CardCount(ctx.piles.Pile(kWaste)), kStock, true, face);
+}
+
 Outcome ApplyStockMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
     const int stockCards = CardCount(ctx.piles.Pile(kStock));
     if (move.stock == StockOperation::kToWaste && stockCards == 0) {
         const int wasteCards = CardCount(ctx.piles.Pile(kWaste));
         if (wasteCards <= 1 || !PassesRemain(ctx)) return {};
-        ++ctx.game.passNumber;
-        const char face = ctx.rules[rule::kStockFaceDown] != 0 ? kFaceDown : kFaceUp;
-        Transfer(ctx, applied, kWaste, 0, wasteCards, kStock, true, face);
+        TurnWasteOver(ctx, applied);
         return {true, 1, false};
     }
     if (move.stock == StockOperation::kRedeal) return {};
@@ -223,6 +228,10 @@ bool ApplyMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
     applied.turnedCount = 0;
     applied.passNumber = ctx.game.passNumber;
     applied.fillCounter = ctx.game.fillCounter;
+    return ApplyFurtherMove(ctx, move, applied);
+}
+
+bool ApplyFurtherMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
     if (!PlaysPurely(ctx)) return false;
 
     Outcome outcome;
@@ -244,6 +253,51 @@ bool ApplyMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
     // The fill phase ends with the first move; only its start is counted.
     std::int16_t& fill = ctx.game.fillCounter;
     if (fill <= 1) fill = static_cast<std::int16_t>(std::min(fill + outcome.movesMade, 2));
+    return true;
+}
+
+bool ApplyPresses(GameContext& ctx, int presses, AppliedMove& applied) {
+    applied.transferCount = 0;
+    applied.turnedCount = 0;
+    applied.passNumber = ctx.game.passNumber;
+    applied.fillCounter = ctx.game.fillCounter;
+    const int perDeal = ctx.rules[rule::kCardsPerPress];
+    if (!PlaysPurely(ctx) || ctx.rules[rule::kHasWaste] != 1 || perDeal < 1) return false;
+    // Counted first, so that a press that cannot be made changes nothing.
+    const int allCards = CardCount(ctx.piles.Pile(kStock)) + CardCount(ctx.piles.Pile(kWaste));
+    int stock = CardCount(ctx.piles.Pile(kStock));
+    int turns = 0;
+    for (int n = 0; n < presses; ++n) {
+        if (stock > 0) {
+            stock -= std::min(perDeal, stock);
+            continue;
+        }
+        const int passes = ctx.rules[rule::kPasses];
+        const bool passLeft = passes == passes::kUnlimited || passes > ctx.game.passNumber + turns;
+        if (allCards <= 1 || !passLeft) return false;
+        ++turns;
+        stock = allCards;
+    }
+    // Dealt since the last turn, still lying in the stock.
+    int dealt = 0;
+    stock = CardCount(ctx.piles.Pile(kStock));
+    const auto layDealt = [&] {
+        if (dealt > 0) Transfer(ctx, applied, kStock, stock - dealt, dealt, kWaste, true, kFaceUp);
+        stock -= dealt;
+        dealt = 0;
+    };
+    for (int n = 0; n < presses; ++n) {
+        if (stock - dealt > 0) {
+            dealt += std::min(perDeal, stock - dealt);
+            continue;
+        }
+        layDealt();
+        TurnWasteOver(ctx, applied);
+        stock = allCards;
+    }
+    layDealt();
+    std::int16_t& fill = ctx.game.fillCounter;
+    if (fill <= 1) fill = static_cast<std::int16_t>(std::min(fill + presses, 2));
     return true;
 }
 

@@ -32,8 +32,9 @@ struct AppliedMove {
     int transferCount = 0;
 
     // Cards whose face flag changed, with the flag each had before; a card
-    // laid face up and later turned again is noted twice.
-    static constexpr int kMostTurns = 2 * kLastCard;
+    // laid face up and later turned again is noted twice (a run of presses
+    // on the stock may turn a card up, down and up again).
+    static constexpr int kMostTurns = 3 * kLastCard;
     std::array<std::uint8_t, kMostTurns> turned;
     std::array<char, kMostTurns> facesBefore;
     int turnedCount = 0;
@@ -61,6 +62,16 @@ void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
 // changing nothing, when the move changes nothing or is not of a kind the
 // game plays purely.
 bool ApplyMove(GameContext& ctx, const Move& move, AppliedMove& applied);
+
+// Applies `move` after those already noted in `applied`, so that one
+// `TakeBack` takes them all back. False, changing nothing, as `ApplyMove`.
+bool ApplyFurtherMove(GameContext& ctx, const Move& move, AppliedMove& applied);
+
+// `presses` presses on the stock where each deals to the waste or turns it
+// over, as one move: the deals between two turns lie on the waste as one
+// transfer would lay them. False, changing nothing, when one of the
+// presses could not be made.
+bool ApplyPresses(GameContext& ctx, int presses, AppliedMove& applied);
 
 // Takes back the last move applied; moves are taken back newest first.
 void TakeBack(GameContext& ctx, const AppliedMove& applied);

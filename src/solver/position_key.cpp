@@ -8,6 +8,7 @@
 #include "model/families.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
+#include "solver/waste_reach.h"
 
 namespace vis {
 
@@ -115,10 +116,41 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
         if (ctx.rules[rule::kTableauStockDeal + i] != 0) symmetry.stockDealsByPlace = true;
     for (int i = 0; i < reserves; ++i)
         if (ctx.rules[rule::kReserveStockDeal + i] != 0) symmetry.stockDealsByPlace = true;
+    // The waste's reach is asked only where the stock turns without end.
+    symmetry.stockGoesRound = WasteReachApplies(ctx);
     return symmetry;
 }
 
 namespace {
+
+constexpr PileRef kStock{PileList::Mazzo, kStockIndex};
+constexpr PileRef kWaste{PileList::Mazzo, kWasteIndex};
+
+// Whether the stock and waste lie as the presses leave them somewhere on
+// their round from a full stock: an empty stock, or a full one less whole
+// presses. Every such state reaches every other by presses alone.
+bool OnTheRound(const GameContext& ctx) {
+    const int stock = CardCount(ctx.piles.Pile(kStock));
+    const int all = stock + CardCount(ctx.piles.Pile(kWaste));
+    const int perPress = ctx.rules[rule::kCardsPerPress];
+    // A waste of one card is not turned over.
+    return all >= 2 && perPress >= 1 && (stock == 0 || (all - stock) % perPress == 0);
+}
+
+// The stock and the waste as one, in the order the presses deal them: the
+// waste from its bottom, then the stock from its top. The presses keep this
+// order, and the faces there follow from the pile each card lies on.
+std::uint64_t RoundDigest(const GameContext& ctx) {
+    std::uint64_t digest = kSpread;
+    const auto add = [&](CardNumber card) {
+        digest = (digest ^ static_cast<std::uint64_t>(card + 256)) * kSpread;
+    };
+    const std::string& waste = ctx.piles.Pile(kWaste);
+    const std::string& stock = ctx.piles.Pile(kStock);
+    for (int i = 0; i < CardCount(waste); ++i) add(CardAt(waste, i));
+    for (int i = CardCount(stock); i-- > 0;) add(CardAt(stock, i));
+    return Mix(digest);
+}
 
 std::uint64_t DigestOfPile(const GameContext& ctx, const PileSymmetry& symmetry, PileRef pile) {
     const std::string& text = ctx.piles.Pile(pile);
@@ -131,19 +163,27 @@ std::uint64_t DigestOfPile(const GameContext& ctx, const PileSymmetry& symmetry,
 // The key from the digest of each pile, `digestOf(PileRef)`.
 template <typename DigestOf>
 std::uint64_t ComposeKey(const GameContext& ctx, const PileSymmetry& symmetry, DigestOf digestOf) {
+    const bool round = symmetry.stockGoesRound && OnTheRound(ctx);
     // Without a limit on passes, the rules only ask whether the first pass
-    // is over.
-    const int pass = ctx.rules[rule::kPasses] == passes::kUnlimited
-                         ? std::min<int>(ctx.game.passNumber, 2)
-                         : ctx.game.passNumber;
-    std::uint64_t key = Mix(static_cast<std::uint64_t>(pass) * 131 +
-                            static_cast<std::uint64_t>(ctx.game.fillCounter));
+    // is over; where the stock goes round, nothing asks.
+    const int pass = ctx.rules[rule::kPasses] != passes::kUnlimited
+                         ? ctx.game.passNumber
+                         : (symmetry.stockGoesRound ? 0 : std::min<int>(ctx.game.passNumber, 2));
+    // Nothing there reads the fill phase either.
+    const int fill = symmetry.stockGoesRound ? 0 : ctx.game.fillCounter;
+    std::uint64_t key =
+        Mix(static_cast<std::uint64_t>(pass) * 131 + static_cast<std::uint64_t>(fill));
     const auto of = [&digestOf](PileList list) {
         return [&digestOf, list](std::size_t i) {
             return digestOf(PileRef{list, static_cast<int>(i)});
         };
     };
-    key = Mix(key ^ ListDigest<kMazzoPileCount>(kMazzoPileCount, false, of(PileList::Mazzo)));
+    const auto stockAndWaste = [&](std::size_t i) -> std::uint64_t {
+        if (!round || i == static_cast<std::size_t>(kSecondWasteIndex))
+            return digestOf(PileRef{PileList::Mazzo, static_cast<int>(i)});
+        return i == static_cast<std::size_t>(kStockIndex) ? RoundDigest(ctx) : kSpread;
+    };
+    key = Mix(key ^ ListDigest<kMazzoPileCount>(kMazzoPileCount, false, stockAndWaste));
     key = Mix(key ^ ListDigest<kDestPileCount>(UsedFoundations(ctx), false, of(PileList::Dest)));
     const bool placesCount = symmetry.stockDealsByPlace && !ctx.piles.mazzo[kStockIndex].empty();
     key =

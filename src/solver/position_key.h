@@ -27,6 +27,11 @@ struct PileSymmetry {
     // The stock deals onto tableau piles or reserves by their place: while
     // it holds cards, their order is not folded.
     bool stockDealsByPlace = false;
+    // The stock deals to the waste and turns over without end, and nothing
+    // else reads the stock, the waste, the pass or the fill phase: the
+    // states the presses go round from a full stock reach one another, and
+    // count as one.
+    bool stockGoesRound = false;
 };
 
 PileSymmetry SymmetryOf(const GameContext& ctx);

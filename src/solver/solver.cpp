@@ -19,6 +19,7 @@
 #include "model/rule_index.h"
 #include "solver/position_key.h"
 #include "solver/seen_positions.h"
+#include "solver/waste_reach.h"
 
 namespace vis {
 
@@ -29,7 +30,7 @@ namespace {
 constexpr int kShorteningPasses = 3;
 
 struct Frame {
-    std::vector<Move> moves;
+    std::vector<SearchStep> moves;
     std::size_t next = 0;
     AppliedMove applied;  // the move of this frame now on the table
 };
@@ -91,6 +92,9 @@ private:
 struct OrderWeights {
     int leavingRun = 8;  // taken off a move that breaks a built run
     int digging = 24;    // most added for digging out an Ace
+    // Only the moves that look useful: a quick search that finds most wins
+    // early, but cannot tell a lost deal.
+    bool hasty = false;
     bool operator==(const OrderWeights&) const = default;
 };
 
@@ -102,6 +106,9 @@ constexpr std::array kOrderWeights = {
     OrderWeights{8, 0},
     OrderWeights{0, 24},
 };
+
+// A step that presses the stock comes after every step that does not.
+constexpr int kPressedStep = 100;
 
 class MoveOrder {
 public:
@@ -117,6 +124,30 @@ public:
 
     // The weights that count in this game.
     OrderWeights Weights() const { return weights_; }
+
+    // Whether a hasty search leaves `move` out: a card taken off a
+    // foundation; a whole pile moved to an empty one; a card taken off one
+    // it builds on, unless it goes home or makes a longer run than it
+    // leaves.
+    bool Skips(const GameContext& ctx, const Move& move) const {
+        if (!weights_.hasty || move.kind != MoveKind::kCards || !move.from) return false;
+        if (move.from->list == PileList::Dest) return true;
+        if (move.from->list != PileList::Fila || move.to.list == PileList::Dest) return false;
+        const std::string& from = ctx.piles.Pile(*move.from);
+        const int slot = FindCard(from, move.card);
+        const bool toEmpty = ctx.piles.Pile(move.to).empty();
+        if (slot == 0) return toEmpty && move.to.list == PileList::Fila;
+        if (slot < 0 || !builds_.BuildsOn(move.card, CardAt(from, slot - 1))) return false;
+        if (toEmpty || move.to.list != PileList::Fila) return true;
+        const int moved = CardCount(from) - slot;
+        return RunOnTop(ctx.piles.Pile(move.to)) + moved <= RunOnTop(from);
+    }
+
+    int Promise(const GameContext& ctx, const SearchStep& step) const {
+        const int promise = Promise(ctx, step.move);
+        if (step.presses == 0) return promise;
+        return promise - kPressedStep;
+    }
 
     int Promise(const GameContext& ctx, const Move& move) const {
         if (move.kind != MoveKind::kCards) return 0;
@@ -143,6 +174,16 @@ public:
     }
 
 private:
+    // How many cards on top of `pile` build one on another.
+    int RunOnTop(std::string_view pile) const {
+        int count = CardCount(pile);
+        int run = count > 0 ? 1 : 0;
+        while (count - run > 0 &&
+               builds_.BuildsOn(CardAt(pile, count - run), CardAt(pile, count - run - 1)))
+            ++run;
+        return run;
+    }
+
     // All of `weight` for lifting the cards above an Ace, less for higher
     // cards.
     static int DigBonus(std::string_view pile, int slot, int weight) {
@@ -210,20 +251,30 @@ private:
     bool asked_;
 };
 
-void ListOrdered(const GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
-                 std::vector<Move>& moves) {
+// The steps from the position in play, the most promising first. False
+// when some were left out (the search then cannot say the deal is lost).
+bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe, bool wasteReach,
+                 std::vector<SearchStep>& steps) {
+    thread_local std::vector<Move> moves;
     ListLegalMoves(ctx, moves);
+    steps.clear();
     if (const Move* safeMove = safe.FindSafe(ctx, moves)) {
-        moves = {*safeMove};
-        return;
+        steps.push_back({*safeMove});
+        return true;
     }
+    bool whole = true;
+    for (const Move& move : moves)
+        if ((!wasteReach || move.kind != MoveKind::kStock) && !order.Skips(ctx, move))
+            steps.push_back({move});
+    if (wasteReach) whole = AppendWasteReach(ctx, steps);
     // Each move's promise once, not once per comparison.
-    thread_local std::vector<std::pair<int, Move>> ranked;
+    thread_local std::vector<std::pair<int, SearchStep>> ranked;
     ranked.clear();
-    for (const Move& move : moves) ranked.emplace_back(order.Promise(ctx, move), move);
+    for (const SearchStep& step : steps) ranked.emplace_back(order.Promise(ctx, step), step);
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (std::size_t i = 0; i < moves.size(); ++i) moves[i] = ranked[i].second;
+    for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = ranked[i].second;
+    return whole;
 }
 
 enum class SearchEnd { kWon, kExhausted, kBounded, kCancelled };
@@ -241,8 +292,10 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     const std::size_t deepest = limits.maxMemoryBytes / 2 / sizeof(Frame);
     const std::int64_t last = result.positions + budget;
 
+    const bool wasteReach = WasteReachApplies(ctx);
+    bool whole = true;  // no step was left out anywhere
     std::vector<Frame> stack(1);
-    ListOrdered(ctx, order, safe, stack.back().moves);
+    whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
     const auto takeBackAll = [&] {
         // Every frame below the top has its move on the table.
         stack.pop_back();
@@ -266,12 +319,13 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             takeBackAll();
             return SearchEnd::kBounded;
         }
-        const Move move = frame.moves[frame.next++];
-        if (!ApplyMove(ctx, move, frame.applied)) continue;
+        const SearchStep step = frame.moves[frame.next++];
+        if (!ApplyStep(ctx, step, frame.applied)) continue;
         digests.Touched(frame.applied);
         ++result.positions;
         if (IsGameComplete(ctx)) {
-            for (const Frame& step : stack) result.line.push_back(step.moves[step.next - 1]);
+            for (const Frame& made : stack)
+                AppendPlayerMoves(made.moves[made.next - 1], result.line);
             stack.emplace_back();  // the won position: nothing of its own on the table
             takeBackAll();
             return SearchEnd::kWon;
@@ -288,9 +342,9 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             continue;
         }
         stack.emplace_back();
-        ListOrdered(ctx, order, safe, stack.back().moves);
+        whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
     }
-    return SearchEnd::kExhausted;
+    return whole && !order.Weights().hasty ? SearchEnd::kExhausted : SearchEnd::kBounded;
 }
 
 // Detours cut from a winning line: from each position the line passes, the
@@ -366,19 +420,42 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     // repeats another, is left out.
     std::vector<MoveOrder> orders;
     for (const OrderWeights& weights : kOrderWeights) {
+        // A hasty search where the tableau's builds are known: first where
+        // the stock deals onto the piles or several cards a press, whose
+        // cards come into play late, second elsewhere (measured on Klondike
+        // by one and by three cards, Spider and FreeCell).
+        const bool lateStock = ctx.rules[rule::kHasStock] == 1 &&
+                               (symmetry.stockDealsByPlace || ctx.rules[rule::kCardsPerPress] > 1);
+        if (orders.size() == (lateStock ? 0 : 1) && builds.Known())
+            orders.emplace_back(ctx, builds, OrderWeights{.hasty = true});
         const MoveOrder order(ctx, builds, weights);
         const bool plain = order.Weights() == OrderWeights{0, 0};
-        if ((!plain || orders.empty()) &&
+        const bool anyWhole = std::any_of(orders.begin(), orders.end(), [](const MoveOrder& tried) {
+            return !tried.Weights().hasty;
+        });
+        if ((!plain || !anyWhole) &&
             std::none_of(orders.begin(), orders.end(), [&](const MoveOrder& tried) {
                 return tried.Weights() == order.Weights();
             }))
             orders.push_back(order);
     }
-    if (orders.size() > 1) orders.push_back(orders.front());
+    const bool hastyFirst = orders.front().Weights().hasty;
+    const auto wholeOrders =
+        std::count_if(orders.begin(), orders.end(),
+                      [](const MoveOrder& order) { return !order.Weights().hasty; });
+    // From this order on, each gets all the positions left: the first whole
+    // order again, where there are others, or else the first whole order.
+    std::size_t rest = orders.size();
+    if (wholeOrders > 1)
+        orders.push_back(orders[hastyFirst ? 1 : 0]);
+    else
+        rest = hastyFirst ? 1 : 0;
+    // A whole search too deep for its memory leaves positions over: the
+    // hasty search, which keeps nearer the top, gets them.
+    if (hastyFirst) orders.push_back(orders.front());
     for (std::size_t i = 0; i < orders.size(); ++i) {
-        const bool lastOrder = i + 1 == orders.size();
         const std::int64_t budget =
-            lastOrder ? limits.maxPositions - result.positions : limits.maxPositions / 8;
+            i >= rest ? limits.maxPositions - result.positions : limits.maxPositions / 8;
         switch (Search(ctx, orders[i], safe, symmetry, budget, limits, result)) {
             case SearchEnd::kWon:
                 result.verdict = Verdict::kWinnable;

@@ -14,6 +14,7 @@ namespace vis {
 namespace {
 
 constexpr int kFreeCell = 1;
+constexpr int kKlondikeThreeCards = 3;
 
 struct SolvedDeal {
     int game;
@@ -43,8 +44,8 @@ TEST_P(SolverTest, WinsWithALineThatReplaysAndLeavesTheTableAsFound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Deals, SolverTest,
-                         ::testing::Values(SolvedDeal{kFreeCell, "1"},
-                                           SolvedDeal{kFreeCell, "617"}));
+                         ::testing::Values(SolvedDeal{kFreeCell, "1"}, SolvedDeal{kFreeCell, "617"},
+                                           SolvedDeal{kKlondikeThreeCards, "8"}));
 
 TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     test::CatalogGame game;
@@ -60,6 +61,18 @@ TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     const std::atomic<bool> cancelled{true};
     const SolveResult stopped = Solve(game.ctx, {.cancel = &cancelled});
     EXPECT_EQ(stopped.verdict, Verdict::kUnknown);
+    EXPECT_EQ(TakeSnapshot(game.ctx), before);
+}
+
+// A hasty search leaves moves out and cannot tell a lost deal: the whole
+// search after it still searches this one through.
+TEST(SolverBoundsTest, ALostDealIsStillSearchedThroughAfterTheHastySearch) {
+    test::CatalogGame game;
+    game.ctx.game.autoplaySwitch = false;
+    ASSERT_TRUE(game.Deal(kKlondikeThreeCards, "15"));
+    const PositionSnapshot before = TakeSnapshot(game.ctx);
+    const SolveResult result = Solve(game.ctx);
+    EXPECT_EQ(result.verdict, Verdict::kUnwinnable) << result.positions << " positions";
     EXPECT_EQ(TakeSnapshot(game.ctx), before);
 }
 
