@@ -40,11 +40,11 @@ bool SlideCard(GameContext& ctx, PlayHooks& hooks, const Move& move) {
     const CardOrigin origin = FindOrigin(ctx.piles, move.card);
     if (!target || origin.kind == OriginKind::kNone) return false;
     const std::string& text = ctx.piles.Pile(origin.pile);
-    const Point at = CardPositionIn(ctx, origin.pile, text, CardCount(text) - 1 - origin.slot, false);
+    const Point at =
+        CardPositionIn(ctx, origin.pile, text, CardCount(text) - 1 - origin.slot, false);
     const TableLayout& layout = ctx.game.layout;
     const bool singleCard = !move.run;
-    const int blockHeight =
-        singleCard ? layout.cardHeight : RunBlockHeight(ctx, origin.pile, at.y);
+    const int blockHeight = singleCard ? layout.cardHeight : RunBlockHeight(ctx, origin.pile, at.y);
     PointerState& pointer = ctx.game.pointer;
     ctx.game.draggedCard = move.card;
     ctx.game.singleCardMove = singleCard;
@@ -62,13 +62,6 @@ bool SlideCard(GameContext& ctx, PlayHooks& hooks, const Move& move) {
 void TurnUpExposedCards(GameContext& ctx, PlayHooks& hooks) {
     for (const PlayCommand& command : LegalCommands(ctx))
         if (command.verb == PlayVerb::kFlip) CarryOutCommand(ctx, hooks, command);
-}
-
-std::uint64_t IdentityAfter(const GameContext& ctx, const Move& move) {
-    PositionCopy copy(ctx);
-    AppliedMove applied;
-    if (!ApplyMove(copy.Ctx(), move, applied)) return 0;
-    return PositionIdentity(copy.Ctx());
 }
 
 // The step that ends the finishing, when the game is over.
@@ -103,10 +96,11 @@ void FinishForPlayer::Begin(const GameContext& ctx, std::vector<Move> line) {
 FinishForPlayer::Step FinishForPlayer::PlayNext(GameContext& ctx, PlayHooks& hooks,
                                                 const SolveLimits& limits) {
     if (const auto ended = Ended(ctx)) return *ended;
+    // The player moved in between: the line no longer describes the table.
+    const bool movedAway = PositionIdentity(ctx) != expected_;
     TurnUpExposedCards(ctx, hooks);
     if (const auto ended = Ended(ctx)) return *ended;
-    if (PositionIdentity(ctx) != expected_ || next_ >= line_.size() ||
-        !IsLegalNow(ctx, line_[next_])) {
+    if (movedAway || next_ >= line_.size() || !IsLegalNow(ctx, line_[next_])) {
         ++searches_;
         PositionCopy copy(ctx);
         SolveResult result = Solve(copy.Ctx(), limits);
@@ -116,11 +110,17 @@ FinishForPlayer::Step FinishForPlayer::PlayNext(GameContext& ctx, PlayHooks& hoo
         next_ = 0;
     }
     const Move move = line_[next_++];
-    expected_ = IdentityAfter(ctx, move);
     // From the first move the program makes, the game is no longer the
     // player's alone.
     ctx.game.assisted = true;
-    if (!PlayMoveAsPlayer(ctx, hooks, move)) return Step::kNoLine;
+    // The line makes every move itself. Autoplay would undo a line that
+    // takes a card back off a foundation, and the search would find that
+    // same line again.
+    const bool autoplay = std::exchange(ctx.game.autoplaySwitch, false);
+    const bool played = PlayMoveAsPlayer(ctx, hooks, move);
+    ctx.game.autoplaySwitch = autoplay;
+    if (!played) return Step::kNoLine;
+    expected_ = PositionIdentity(ctx);
     return Ended(ctx).value_or(Step::kPlayed);
 }
 

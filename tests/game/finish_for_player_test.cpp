@@ -69,15 +69,25 @@ TEST_F(FinishForPlayerTest, TheLineIsPlayedToTheEndAndRecordedAsALoss) {
     EXPECT_FALSE(game.ctx.flags[Flag::kGameInProgress]);
 }
 
-TEST_F(FinishForPlayerTest, WithAutoplayOnTheTableIsSearchedAgainWhereItLeftTheLine) {
+// Autoplay rests while the line is played (a line may take a card back off
+// a foundation, which autoplay would send home again), and the player's
+// switch is as it was; a move of the player's own between two steps has the
+// table searched again from where the player left it.
+TEST_F(FinishForPlayerTest, WithAutoplayOnTheLineIsPlayedAsFoundAndAPlayersMoveIsSearchedAgain) {
     Deal(kKlondike, "1", true);
     FinishForPlayer finish;
     finish.Begin(game.ctx, {});
+    ASSERT_EQ(finish.PlayNext(game.ctx, game.play, kLimits), FinishForPlayer::Step::kPlayed);
+    EXPECT_EQ(finish.Searches(), 1);
+    EXPECT_TRUE(game.ctx.game.autoplaySwitch);
+    // The player presses the stock.
+    ASSERT_TRUE(PlayMoveAsPlayer(game.ctx, game.play, Move::Stock(StockOperation::kToWaste)));
     FinishForPlayer::Step last{};
     PlayOut(finish, last);
     EXPECT_EQ(last, FinishForPlayer::Step::kWon);
     EXPECT_TRUE(IsGameComplete(game.ctx));
-    EXPECT_GE(finish.Searches(), 1);
+    EXPECT_EQ(finish.Searches(), 2);
+    EXPECT_TRUE(game.ctx.game.autoplaySwitch);
     EXPECT_EQ(results.wins, 0);
     EXPECT_EQ(results.games, 1);
 }
