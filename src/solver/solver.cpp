@@ -29,6 +29,11 @@ namespace {
 // Passes over a winning line that cut its detours; the first cuts most.
 constexpr int kShorteningPasses = 3;
 
+// The share of the positions each quick try may search.
+constexpr int kQuickShare = 128;
+// Each order is tried as listed and shuffled this many times less one.
+constexpr unsigned kQuickShuffles = 2;
+
 struct Frame {
     std::vector<SearchStep> moves;
     std::size_t next = 0;
@@ -95,6 +100,9 @@ struct OrderWeights {
     // Only the moves that look useful: a quick search that finds most wins
     // early, but cannot tell a lost deal.
     bool hasty = false;
+    // Other than 0, equal promises are ordered by this seed rather than as
+    // listed: a quick try that looks at the same moves in another order.
+    unsigned shuffle = 0;
     bool operator==(const OrderWeights&) const = default;
 };
 
@@ -203,52 +211,88 @@ private:
 // where each foundation judges a card by its top card alone, so that a card
 // sent home decides nothing for the other foundations (as when the suit a
 // foundation opens with decides what the next one takes).
+//
+// Where cards never leave the foundations, and with one deck, a card is
+// home for good also when each card that could still be built on it could
+// go home itself, and the same for the cards built on that one: a line
+// that would keep the card in the tableau to hold them can send them home
+// instead. Red 5 goes when the black 4s could go home and the other red 3
+// is home, or could go and the black 2s are home.
 class SafeHome {
 public:
     SafeHome(const GameContext& ctx, const TableauBuilds& builds)
         : builds_(builds),
           asked_(builds.Known() && ctx.rules[rule::kFillPhase] != 1 &&
-                 ctx.rules[rule::kWasteBuilds] == 0 && FoundationsJudgeByTopCards(ctx)) {}
+                 ctx.rules[rule::kWasteBuilds] == 0 && FoundationsJudgeByTopCards(ctx)),
+          deep_(asked_ && ctx.rules[rule::kFoundationLift] <= 1 &&
+                ctx.rules[rule::kDeckSize] <= kCardsInOneDeck) {}
 
     // The first move of the list that sends a card home for good, or none.
     const Move* FindSafe(const GameContext& ctx, const std::vector<Move>& moves) const {
         if (!asked_) return nullptr;
-        std::optional<std::bitset<kLastCard + 1>> home;  // read once, when a move goes home
+        std::optional<Home> home;  // read once, when a move goes home
         for (const Move& move : moves) {
             if (move.kind != MoveKind::kCards || move.to.list != PileList::Dest ||
                 (move.from && move.from->list == PileList::Dest))
                 continue;
-            if (!home) home = CardsHome(ctx);
+            if (!home) home.emplace(ctx, deep_);
             const auto& builders = builds_.BuildersOf(move.card);
-            if (std::all_of(builders.begin(), builders.end(), [&](CardNumber card) {
-                    return home->test(static_cast<std::size_t>(card));
-                }))
+            const int depth = deep_ ? 2 : 0;
+            if (std::all_of(builders.begin(), builders.end(),
+                            [&](CardNumber card) { return Settled(*home, card, depth); }))
                 return &move;
         }
         return nullptr;
     }
 
 private:
+    static constexpr int kCardsInOneDeck = 52;
+
+    // The cards on the foundations, and the foundations' views that tell
+    // which cards they would take now.
+    struct Home {
+        Home(const GameContext& game, bool withTargets) : ctx(game) {
+            for (int i = 0; i < UsedFoundations(game); ++i) {
+                const std::string& pile = game.piles.dest[static_cast<std::size_t>(i)];
+                for (int slot = 0; slot < CardCount(pile); ++slot) {
+                    const CardNumber card = CardAt(pile, slot);
+                    if (card > 0 && card <= kLastCard) cards.set(static_cast<std::size_t>(card));
+                }
+                if (withTargets) targets.push_back(ViewTarget(game, {PileList::Dest, i}));
+            }
+        }
+        bool Takes(CardNumber card) const {
+            return std::any_of(targets.begin(), targets.end(), [&](const TargetPile& target) {
+                if (target.closed) return false;
+                BuildQuery query = target.query;
+                query.card = card;
+                return CanBuildOn(ctx, query);
+            });
+        }
+        const GameContext& ctx;
+        std::bitset<kLastCard + 1> cards;
+        std::vector<TargetPile> targets;
+    };
+
+    // Whether `card` is home, or (`depth` left) could go home now with
+    // every card built on it settled one level less.
+    bool Settled(const Home& home, CardNumber card, int depth) const {
+        if (home.cards.test(static_cast<std::size_t>(card))) return true;
+        if (depth == 0 || !home.Takes(card)) return false;
+        const auto& builders = builds_.BuildersOf(card);
+        return std::all_of(builders.begin(), builders.end(),
+                           [&](CardNumber above) { return Settled(home, above, depth - 1); });
+    }
+
     static bool FoundationsJudgeByTopCards(const GameContext& ctx) {
         for (int i = 0; i < UsedFoundations(ctx); ++i)
             if (!JudgesByTwoCardsAlone(ctx.rules[rule::kFoundationBuilding + i])) return false;
         return true;
     }
 
-    static std::bitset<kLastCard + 1> CardsHome(const GameContext& ctx) {
-        std::bitset<kLastCard + 1> home;
-        for (int i = 0; i < UsedFoundations(ctx); ++i) {
-            const std::string& pile = ctx.piles.dest[static_cast<std::size_t>(i)];
-            for (int slot = 0; slot < CardCount(pile); ++slot) {
-                const CardNumber card = CardAt(pile, slot);
-                if (card > 0 && card <= kLastCard) home.set(static_cast<std::size_t>(card));
-            }
-        }
-        return home;
-    }
-
     const TableauBuilds& builds_;
     bool asked_;
+    bool deep_;
 };
 
 // The steps from the position in play, the most promising first. False
@@ -270,7 +314,18 @@ bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     // Each move's promise once, not once per comparison.
     thread_local std::vector<std::pair<int, SearchStep>> ranked;
     ranked.clear();
-    for (const SearchStep& step : steps) ranked.emplace_back(order.Promise(ctx, step), step);
+    const unsigned shuffle = order.Weights().shuffle;
+    for (const SearchStep& step : steps) {
+        int promise = order.Promise(ctx, step);
+        if (shuffle != 0) {
+            const unsigned mixed = (static_cast<unsigned>(step.move.card) * 2654435761u) ^
+                                   (static_cast<unsigned>(step.move.to.index) * 40503u) ^
+                                   (static_cast<unsigned>(step.presses) * 97u) ^
+                                   shuffle * 2246822519u;
+            promise = promise * 8 + static_cast<int>((mixed >> 13) & 7u);
+        }
+        ranked.emplace_back(promise, step);
+    }
     std::stable_sort(ranked.begin(), ranked.end(),
                      [](const auto& a, const auto& b) { return a.first > b.first; });
     for (std::size_t i = 0; i < steps.size(); ++i) steps[i] = ranked[i].second;
@@ -418,14 +473,36 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     // so that a deal that cannot be won is still searched through in one go.
     // An order whose weights all mean nothing in this game, or that
     // repeats another, is left out.
+    // A hasty search where the tableau's builds are known: first where the
+    // stock deals onto the piles or several cards a press, whose cards come
+    // into play late, second elsewhere (measured on Klondike by one and by
+    // three cards, Spider and FreeCell).
+    const bool lateStock = ctx.rules[rule::kHasStock] == 1 &&
+                           (symmetry.stockDealsByPlace || ctx.rules[rule::kCardsPerPress] > 1);
+    // There, quick tries come first: a hasty search in each order, as
+    // listed and shuffled, with a small budget. A deal one order wanders
+    // in, another often wins at once.
+    if (lateStock && builds.Known()) {
+        std::vector<OrderWeights> tried;
+        for (unsigned seed = 0; seed < kQuickShuffles; ++seed) {
+            for (OrderWeights weights : kOrderWeights) {
+                weights.hasty = true;
+                weights.shuffle = seed;
+                const MoveOrder order(ctx, builds, weights);
+                if (std::find(tried.begin(), tried.end(), order.Weights()) != tried.end()) continue;
+                tried.push_back(order.Weights());
+                const SearchEnd end = Search(ctx, order, safe, symmetry,
+                                             limits.maxPositions / kQuickShare, limits, result);
+                if (end == SearchEnd::kWon) {
+                    result.verdict = Verdict::kWinnable;
+                    return result;
+                }
+                if (end == SearchEnd::kCancelled) return result;
+            }
+        }
+    }
     std::vector<MoveOrder> orders;
     for (const OrderWeights& weights : kOrderWeights) {
-        // A hasty search where the tableau's builds are known: first where
-        // the stock deals onto the piles or several cards a press, whose
-        // cards come into play late, second elsewhere (measured on Klondike
-        // by one and by three cards, Spider and FreeCell).
-        const bool lateStock = ctx.rules[rule::kHasStock] == 1 &&
-                               (symmetry.stockDealsByPlace || ctx.rules[rule::kCardsPerPress] > 1);
         if (orders.size() == (lateStock ? 0 : 1) && builds.Known())
             orders.emplace_back(ctx, builds, OrderWeights{.hasty = true});
         const MoveOrder order(ctx, builds, weights);
