@@ -30,9 +30,9 @@ namespace {
 constexpr int kShorteningPasses = 3;
 
 // The share of the positions each quick try may search.
-constexpr int kQuickShare = 128;
+constexpr int kQuickShare = 512;
 // Each order is tried as listed and shuffled this many times less one.
-constexpr unsigned kQuickShuffles = 2;
+constexpr unsigned kQuickShuffles = 4;
 
 struct Frame {
     std::vector<SearchStep> moves;
