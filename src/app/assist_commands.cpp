@@ -180,7 +180,12 @@ void AssistCommands::Step() {
         stepTimer_.start(kFinishPauseMs);
         return;
     }
-    switch (finish_.PlayNext(ctx, session_.play, kFinishLimits)) {
+    // A window the move opens (the records of the game it ends) takes the
+    // player's keys and clicks; the cards' own flight still stops on them.
+    stopper_.SetActive(false);
+    const FinishForPlayer::Step step = finish_.PlayNext(ctx, session_.play, kFinishLimits);
+    stopper_.SetActive(finishing_);
+    switch (step) {
         case FinishForPlayer::Step::kPlayed:
             verdict_.PositionMayHaveChanged();
             stepTimer_.start(kFinishPauseMs);

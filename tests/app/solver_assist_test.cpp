@@ -18,6 +18,8 @@
 #include "engine/card_removal.h"
 #include "engine/gap_play.h"
 #include "engine/play_commands.h"
+#include "game/finish_for_player.h"
+#include "solver/solver.h"
 #include "solver/verdict.h"
 #include "view/geometry/card_position.h"
 
@@ -181,6 +183,53 @@ TEST_F(SolverAssistTest, FinishItForMePlaysUntilAKeyGivesTheTableBack) {
     const std::size_t steps = Ctx().history.undo.stock.size();
     QTest::qWait(600);
     EXPECT_EQ(Ctx().history.undo.stock.size(), steps);
+}
+
+// The window that ends the game (the hi-scores, a message) opens while the
+// program plays: it must take the player's keys, not lose them to the
+// "any key stops it" of the finishing.
+TEST_F(SolverAssistTest, TheWindowThatEndsAFinishedGameTakesThePlayersKeys) {
+    StartWith(QStringLiteral("Freecell"));
+    ASSERT_TRUE(WaitForVerdict());
+    SolveResult solved = Solve(Ctx());
+    ASSERT_EQ(solved.verdict, Verdict::kWinnable);
+    constexpr std::size_t kLeftToFinish = 2;
+    ASSERT_GT(solved.line.size(), kLeftToFinish);
+    // The line is played as found, with no card sent home by autoplay.
+    Ctx().game.autoplaySwitch = false;
+    for (std::size_t i = 0; i + kLeftToFinish < solved.line.size(); ++i)
+        ASSERT_TRUE(PlayMoveAsPlayer(Ctx(), program->Session().play, solved.line[i]));
+    // Helped already: no question before the finishing.
+    Ctx().game.assisted = true;
+    QStringList closedByKey;
+    QStringList leftOpen;
+    auto* closer = new QTimer(&Window());
+    closer->setInterval(50);
+    QObject::connect(closer, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (modal == nullptr || !modal->isVisible()) return;
+        QTest::keyClick(modal, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        if (QApplication::activeModalWidget() == modal && modal->isVisible()) {
+            leftOpen << modal->metaObject()->className();
+            if (auto* dialog = qobject_cast<QDialog*>(modal)) dialog->reject();
+        } else {
+            closedByKey << modal->metaObject()->className();
+        }
+    });
+    closer->start();
+    Window().RunCommand(Command::kFinish);
+    QElapsedTimer clock;
+    clock.start();
+    while ((Window().Assist().Finishing() || Ctx().flags[Flag::kGameInProgress]) &&
+           clock.elapsed() < 10'000)
+        QTest::qWait(20);
+    QTest::qWait(300);
+    delete closer;
+    EXPECT_FALSE(Window().Assist().Finishing());
+    EXPECT_FALSE(Ctx().flags[Flag::kGameInProgress]);
+    EXPECT_FALSE(closedByKey.isEmpty()) << "no window ended the game";
+    EXPECT_TRUE(leftOpen.isEmpty()) << leftOpen.join(", ").toStdString();
 }
 
 }  // namespace
