@@ -72,6 +72,11 @@ void VerdictWatch::Look() {
     if (!enabled_) return;
     // A table in motion is not a position yet.
     if (ctx_.flags[Flag::kAnimationRunning] || ctx_.game.draggedCard != 0) {
+        // A new deal being dealt: the last deal's verdict says nothing of it.
+        if (ctx_.flags[Flag::kGameInProgress] && DealIdentity(ctx_) != deal_) {
+            CancelRunning();
+            Show(VerdictMessage::kNone);
+        }
         lookTimer_.start(kBusyRetryMs);
         return;
     }

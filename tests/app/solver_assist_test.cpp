@@ -83,6 +83,20 @@ TEST_F(SolverAssistTest, TheStatusBarSaysCalculatingThenTheVerdictAndAMoveAsksAg
     ASSERT_TRUE(WaitForVerdict());
     EXPECT_EQ(shown.value(0), kCalculating);
     EXPECT_TRUE(kVerdicts.contains(LabelText())) << LabelText().toStdString();
+
+    // While the next deal is dealt, the last deal's verdict is gone.
+    QStringList duringTheDeal;
+    auto* watcher = new QTimer(&Window());
+    watcher->setInterval(5);
+    QObject::connect(watcher, &QTimer::timeout, [&] {
+        if (Ctx().flags[Flag::kAnimationRunning]) duringTheDeal << LabelText();
+    });
+    watcher->start();
+    Window().RunCommand(Command::kNew);
+    ASSERT_TRUE(WaitForVerdict());
+    delete watcher;
+    for (const QString& text : duringTheDeal)
+        EXPECT_FALSE(kVerdicts.contains(text)) << text.toStdString();
 }
 
 TEST_F(SolverAssistTest, TheWindowGoesOnWhileALongSearchRunsAndAMoveCancelsIt) {
