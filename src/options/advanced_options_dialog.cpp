@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -203,6 +205,10 @@ TfrmOptionsAdvanced::TfrmOptionsAdvanced(QWidget* parent, AppServices& app,
     languageLayout->addWidget(cboLanguage_);
     languageLayout->addStretch();
     pgcPages_->addTab(languagePage, tr("Lan&guage"));
+    // Every page's tab in sight, in either language, rather than behind
+    // scroll arrows.
+    pgcPages_->setMinimumWidth(pgcPages_->tabBar()->sizeHint().width() +
+                               2 * style()->pixelMetric(QStyle::PM_DefaultFrameWidth));
 
     AddOkCancelHelp(*this, *layout, app, kHelpTopic);
 

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTest>
 
 #include "dialogs/dialog_fixture.h"
@@ -71,6 +72,11 @@ TEST_F(OptionDialogTest, AdvancedOptionsShowTheValuesAndGiveThemBackOnlyFromTheC
     EXPECT_FALSE(dialog.HoldNoneChoice()->isEnabled());
     EXPECT_EQ(dialog.Values().markStyle, 0);
     EXPECT_TRUE(dialog.Values().holdMessage);
+
+    // Every page's tab shows, none behind the scroll arrows.
+    dialog.show();
+    QTabBar* tabs = dialog.Pages()->tabBar();
+    EXPECT_LE(tabs->tabRect(tabs->count() - 1).right(), tabs->width());
 }
 
 TEST(UndoModeTest, OnlyOneAndTwoAreLimits) {
