@@ -135,6 +135,7 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     long long won = 0;
     long long lost = 0;
     long long unknown = 0;
+    long long notSearchable = 0;  // of the unknown
     long long positions = 0;
     int gameNumber = 0;
     SearchTimes times;
@@ -145,6 +146,7 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
         if (!dealt) return 1;
         gameNumber = session.ctx.state.GetInt(field::kGameNumber, 0);
         positions += result.positions;
+        if (!result.searchable) ++notSearchable;
         (result.verdict == Verdict::kWinnable     ? won
          : result.verdict == Verdict::kUnwinnable ? lost
                                                   : unknown)++;
@@ -154,6 +156,9 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     std::cout << "deals " << deals << " from " << first << '\n'
               << "winnable " << won << "\nunwinnable " << lost << "\nunknown " << unknown << " ("
               << 100.0 * static_cast<double>(unknown) / static_cast<double>(deals) << " %)\n";
+    if (notSearchable > 0)
+        std::cout << "not searched " << notSearchable
+                  << " (the game's own follow-ups are not searched)\n";
     if (decided > 0) {
         const double p = static_cast<double>(won) / decided;
         const double z2 = kZ95 * kZ95;
