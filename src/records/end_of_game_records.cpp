@@ -39,7 +39,8 @@ void RecordFinishedGame(GameContext& ctx, const HiScoreServices& services, bool 
               std::pair{kHiScoreFile, kVersionedFileStart}, std::pair{kGameLogFile, kNoStart}})
             EnsureRecordFile(ProgramFile(ctx.state, file), start);
         if (!RecordGameStatistics(ctx, won)) return;
-        rank = PlaceHiScore(ctx, services, result);
+        // The program's play earns no place among the player's best scores.
+        if (!ctx.game.assisted) rank = PlaceHiScore(ctx, services, result);
         // The log line last: a game in the log is in every other record.
         AppendGameLog(ctx, won, seconds, endTime, endDate);
     }

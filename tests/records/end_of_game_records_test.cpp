@@ -62,6 +62,16 @@ TEST_F(EndOfGameRecordsTest, LostGameIsRecordedAsLost) {
     EXPECT_EQ(Value("STAT_SCR.DAT", "0001", "01-20").substr(79, 4), "Won ");  // invented, unbeaten
 }
 
+TEST_F(EndOfGameRecordsTest, AGameTheProgramFinishedCountsAsLostAndTakesNoHiScore) {
+    ctx.game.assisted = true;
+    const std::string best = Value("STAT_SCR.DAT", "0001", "01-01");
+    RecordFinishedGame(ctx, services, false, 30, "09:00:00", "20240102");
+    EXPECT_EQ(ReadGameStatistics(ctx, nullptr, 1, "Ann").record.lost, 1);
+    EXPECT_EQ(ReadGameLog(ctx).size(), 1u);
+    EXPECT_EQ(Value("STAT_SCR.DAT", "0001", "01-01"), best) << "a score of 60 would lead";
+    EXPECT_TRUE(ui.Log().empty() || ui.Log().back().find("Hi-Scores") == std::string::npos);
+}
+
 TEST_F(EndOfGameRecordsTest, ARecordFileThatCannotBeOpenedLeavesTheGameRecordedNowhere) {
     for (const char* blocked : {"STAT.DAT", "STAT_SCR.DAT", "STAT_LOG.DAT"}) {
         for (const char* file : {"STAT.DAT", "STAT_SCR.DAT", "STAT_LOG.DAT", "STAT_GLO.DAT"})
