@@ -172,6 +172,20 @@ void TurnWasteOver(GameContext& ctx, AppliedMove& applied) {
     Transfer(ctx, applied, kWaste, 0, CardCount(ctx.piles.Pile(kWaste)), kStock, true, face);
 }
 
+// Each empty tableau pile, in order, takes the top card of the first
+// reserve, face up, as the game fills them after every move.
+void FillGapsFromFirstReserve(GameContext& ctx, AppliedMove& applied) {
+    if (ctx.rules[rule::kFillPhase] != 0 && ctx.game.fillCounter == 0) return;
+    constexpr PileRef kFirstReserve{PileList::Appogg, 0};
+    for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
+        const int left = CardCount(ctx.piles.Pile(kFirstReserve));
+        if (left == 0) return;
+        const PileRef pile{PileList::Fila, i};
+        if (!ctx.piles.Pile(pile).empty()) continue;
+        Transfer(ctx, applied, kFirstReserve, left - 1, 1, pile, false, kFaceUp);
+    }
+}
+
 Outcome ApplyStockMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
     const int stockCards = CardCount(ctx.piles.Pile(kStock));
     if (move.stock == StockOperation::kToWaste && stockCards == 0) {
@@ -212,8 +226,9 @@ bool PlaysPurely(const GameContext& ctx) {
     const GameRules& rules = ctx.rules;
     if (!FamilyPlaysPurely(FamilyOf(rules[rule::kFamily]))) return false;
     if (rules[rule::kSelectionGame] != 0 || rules[rule::kGatheringRedeal] != gathering::kNone ||
-        rules[rule::kAutoFillTableau] != gap_fill::kNone || rules[rule::kSortedFoundations] == 1 ||
-        rules[rule::kFillAfterFirstMove] == 1)
+        (rules[rule::kAutoFillTableau] != gap_fill::kNone &&
+         rules[rule::kAutoFillTableau] != gap_fill::kFromFirstReserve) ||
+        rules[rule::kSortedFoundations] == 1 || rules[rule::kFillAfterFirstMove] == 1)
         return false;
     if (AnyCodeIn(ctx, rule::kTableauBuilding, UsedTableauPiles(ctx),
                   {building::kRowOfTen, building::kGridJumpIntoEmpty}))
@@ -253,6 +268,8 @@ bool ApplyFurtherMove(GameContext& ctx, const Move& move, AppliedMove& applied) 
     // The fill phase ends with the first move; only its start is counted.
     std::int16_t& fill = ctx.game.fillCounter;
     if (fill <= 1) fill = static_cast<std::int16_t>(std::min(fill + outcome.movesMade, 2));
+    if (ctx.rules[rule::kAutoFillTableau] == gap_fill::kFromFirstReserve)
+        FillGapsFromFirstReserve(ctx, applied);
     return true;
 }
 

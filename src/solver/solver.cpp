@@ -339,18 +339,29 @@ enum class SearchEnd { kWon, kExhausted, kBounded, kCancelled };
 SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
                  const PileSymmetry& symmetry, std::int64_t budget, const SolveLimits& limits,
                  SolveResult& result) {
-    // Half the memory for the positions remembered, half for the line
-    // being searched, each move of which keeps what it takes back.
+    // Half the memory for the positions remembered (while it grows, the set
+    // briefly holds half as much again), a quarter for the line being
+    // searched: its frames, each keeping what its move takes back, and
+    // their lists of steps. A line that would go deeper is cut there, and
+    // the search goes on elsewhere.
     SeenPositions seen(limits.maxMemoryBytes / 2);
     KeptPileDigests digests(symmetry);
     seen.Insert(digests.Key(ctx));
-    const std::size_t deepest = limits.maxMemoryBytes / 2 / sizeof(Frame);
+    const std::size_t lineBytes = limits.maxMemoryBytes;
+    const std::size_t deepest = std::max<std::size_t>(1, lineBytes / 2 / sizeof(Frame));
+    std::size_t stepBytes = 0;  // held by the lists of steps on the stack
+    const auto stepsHeld = [](const Frame& frame) {
+        return frame.moves.capacity() * sizeof(SearchStep);
+    };
     const std::int64_t last = result.positions + budget;
 
     const bool wasteReach = WasteReachApplies(ctx);
     bool whole = true;  // no step was left out anywhere
-    std::vector<Frame> stack(1);
+    std::vector<Frame> stack;
+    stack.reserve(deepest + 1);
+    stack.emplace_back();
     whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
+    stepBytes += stepsHeld(stack.back());
     const auto takeBackAll = [&] {
         // Every frame below the top has its move on the table.
         stack.pop_back();
@@ -359,6 +370,7 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
     while (!stack.empty()) {
         Frame& frame = stack.back();
         if (frame.next == frame.moves.size()) {
+            stepBytes -= stepsHeld(frame);
             stack.pop_back();
             if (!stack.empty()) {
                 TakeBack(ctx, stack.back().applied);
@@ -370,7 +382,7 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             takeBackAll();
             return SearchEnd::kCancelled;
         }
-        if (result.positions >= last || stack.size() >= deepest) {
+        if (result.positions >= last) {
             takeBackAll();
             return SearchEnd::kBounded;
         }
@@ -396,8 +408,15 @@ SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
             digests.Touched(frame.applied);
             continue;
         }
+        if (stack.size() >= deepest || stepBytes >= lineBytes / 2) {
+            TakeBack(ctx, frame.applied);
+            digests.Touched(frame.applied);
+            whole = false;
+            continue;
+        }
         stack.emplace_back();
         whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
+        stepBytes += stepsHeld(stack.back());
     }
     return whole && !order.Weights().hasty ? SearchEnd::kExhausted : SearchEnd::kBounded;
 }
