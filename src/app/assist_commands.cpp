@@ -1,7 +1,9 @@
 #include "app/assist_commands.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QStatusBar>
+#include <QWindow>
 
 #include "app/game_session.h"
 #include "app/main_window.h"
@@ -40,6 +42,16 @@ AssistCommands::AssistCommands(TfrmMain& window, GameSession& session, VerdictWa
     : QObject(nullptr), window_(window), session_(session), verdict_(verdict), stopper_([this] {
           stopAsked_ = true;
       }) {
+    // The main window's keys and clicks stop the finishing; a message shown
+    // meanwhile keeps its own.
+    stopper_.LimitTo([this](const QObject* watched) {
+        if (const auto* widget = qobject_cast<const QWidget*>(watched))
+            return widget->window() == &window_;
+        if (qobject_cast<const QWindow*>(watched) != nullptr)
+            return watched == window_.windowHandle();
+        // A shortcut goes to its action: the window in front decides.
+        return QApplication::activeWindow() == &window_;
+    });
     markTimer_.setSingleShot(true);
     connect(&markTimer_, &QTimer::timeout, this, [this] { ClearMark(); });
     stepTimer_.setSingleShot(true);
@@ -180,12 +192,7 @@ void AssistCommands::Step() {
         stepTimer_.start(kFinishPauseMs);
         return;
     }
-    // A window the move opens (the records of the game it ends) takes the
-    // player's keys and clicks; the cards' own flight still stops on them.
-    stopper_.SetActive(false);
-    const FinishForPlayer::Step step = finish_.PlayNext(ctx, session_.play, kFinishLimits);
-    stopper_.SetActive(finishing_);
-    switch (step) {
+    switch (finish_.PlayNext(ctx, session_.play, kFinishLimits)) {
         case FinishForPlayer::Step::kPlayed:
             verdict_.PositionMayHaveChanged();
             stepTimer_.start(kFinishPauseMs);

@@ -49,7 +49,18 @@ void VerdictWatch::SetEnabled(bool on) {
 }
 
 void VerdictWatch::PositionMayHaveChanged() {
-    if (enabled_ && !lookTimer_.isActive()) lookTimer_.start(0);
+    if (!enabled_) return;
+    ForgetAnotherDeal();
+    if (!lookTimer_.isActive()) lookTimer_.start(0);
+}
+
+void VerdictWatch::ForgetAnotherDeal() {
+    // A new deal, about to be dealt: the last deal's verdict says nothing of it.
+    if (ctx_.flags[Flag::kGameInProgress] && position_ != 0 && DealIdentity(ctx_) != deal_) {
+        CancelRunning();
+        position_ = 0;
+        Show(VerdictMessage::kNone);
+    }
 }
 
 const std::vector<Move>* VerdictWatch::LineForPosition() const {
@@ -72,11 +83,7 @@ void VerdictWatch::Look() {
     if (!enabled_) return;
     // A table in motion is not a position yet.
     if (ctx_.flags[Flag::kAnimationRunning] || ctx_.game.draggedCard != 0) {
-        // A new deal being dealt: the last deal's verdict says nothing of it.
-        if (ctx_.flags[Flag::kGameInProgress] && DealIdentity(ctx_) != deal_) {
-            CancelRunning();
-            Show(VerdictMessage::kNone);
-        }
+        ForgetAnotherDeal();
         lookTimer_.start(kBusyRetryMs);
         return;
     }

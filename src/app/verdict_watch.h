@@ -55,6 +55,8 @@ signals:
     void TextShown(const QString& text);
 
 private:
+    // Clears the verdict shown when the deal in play is not the one it was for.
+    void ForgetAnotherDeal();
     struct Search {
         std::thread thread;
         std::shared_ptr<std::atomic<bool>> cancel;

@@ -19,6 +19,8 @@
 #include "engine/gap_play.h"
 #include "engine/play_commands.h"
 #include "game/finish_for_player.h"
+#include "model/program_paths.h"
+#include "records/game_statistics.h"
 #include "solver/solver.h"
 #include "solver/verdict.h"
 #include "view/geometry/card_position.h"
@@ -199,10 +201,10 @@ TEST_F(SolverAssistTest, FinishItForMePlaysUntilAKeyGivesTheTableBack) {
     EXPECT_EQ(Ctx().history.undo.stock.size(), steps);
 }
 
-// The window that ends the game (the hi-scores, a message) opens while the
-// program plays: it must take the player's keys, not lose them to the
-// "any key stops it" of the finishing.
-TEST_F(SolverAssistTest, TheWindowThatEndsAFinishedGameTakesThePlayersKeys) {
+// A message the program shows while it plays (here: the records of the
+// game it ends cannot be written) must take the player's keys, not lose
+// them to the "any key stops it" of the finishing.
+TEST_F(SolverAssistTest, AMessageShownWhileTheProgramPlaysTakesThePlayersKeys) {
     StartWith(QStringLiteral("Freecell"));
     ASSERT_TRUE(WaitForVerdict());
     SolveResult solved = Solve(Ctx());
@@ -215,6 +217,10 @@ TEST_F(SolverAssistTest, TheWindowThatEndsAFinishedGameTakesThePlayersKeys) {
         ASSERT_TRUE(PlayMoveAsPlayer(Ctx(), program->Session().play, solved.line[i]));
     // Helped already: no question before the finishing.
     Ctx().game.assisted = true;
+    // The statistics file is a folder: recording the game fails with a message.
+    const std::filesystem::path statistics = ProgramFile(Ctx().state, kStatisticsFile);
+    std::filesystem::remove(statistics);
+    std::filesystem::create_directories(statistics);
     QStringList closedByKey;
     QStringList leftOpen;
     auto* closer = new QTimer(&Window());
@@ -242,7 +248,7 @@ TEST_F(SolverAssistTest, TheWindowThatEndsAFinishedGameTakesThePlayersKeys) {
     delete closer;
     EXPECT_FALSE(Window().Assist().Finishing());
     EXPECT_FALSE(Ctx().flags[Flag::kGameInProgress]);
-    EXPECT_FALSE(closedByKey.isEmpty()) << "no window ended the game";
+    EXPECT_FALSE(closedByKey.isEmpty()) << "no message came";
     EXPECT_TRUE(leftOpen.isEmpty()) << leftOpen.join(", ").toStdString();
 }
 

@@ -34,7 +34,7 @@ TEST_F(RulesPageTest, PagesDescribeTheGamesRules) {
              {"Canfield",
               {"starting from a card decided by the deal, an Ace following a King",
                "turns three cards onto the waste",
-               "The reserve receives 13 cards, the top one face up",
+               "The reserve receives 13 cards, all face up",
                "build down in alternate colours, a King on an Ace",
                "its top card fills an empty tableau pile at once"}},
              {"Penguin",

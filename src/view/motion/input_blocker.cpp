@@ -33,7 +33,8 @@ void InputBlocker::SetActive(bool active) {
 }
 
 bool InputBlocker::eventFilter(QObject* watched, QEvent* event) {
-    if (!IsPlayerInput(*event)) return QObject::eventFilter(watched, event);
+    if (!IsPlayerInput(*event) || (ours_ && !ours_(watched)))
+        return QObject::eventFilter(watched, event);
     // Presses resume a pause; the release that follows is eaten with it. A
     // key that is a menu shortcut arrives as a shortcut, never as a press.
     const bool trigger = event->type() == QEvent::MouseButtonPress ||

@@ -15,6 +15,9 @@ public:
 
     // Installs or removes the filter on the application.
     void SetActive(bool active);
+    // Only the input sent to an object `ours` accepts is eaten; another
+    // window (a message shown meanwhile) keeps its keys and clicks.
+    void LimitTo(std::function<bool(const QObject*)> ours) { ours_ = std::move(ours); }
     bool IsActive() const { return active_; }
 
 protected:
@@ -22,6 +25,7 @@ protected:
 
 private:
     std::function<void()> onInput_;
+    std::function<bool(const QObject*)> ours_;
     bool active_ = false;
 };
 
