@@ -1,5 +1,6 @@
 #include "app/table_widget.h"
 
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScrollBar>
@@ -100,6 +101,11 @@ void TableWidget::mousePressEvent(QMouseEvent* event) {
     const QPoint at = TableAt(event->position().toPoint());
     PointerDown(session_.ctx, session_.play, ButtonOf(event->button()), KeysOf(*event), at.x(),
                 at.y());
+    // A press that moved cards (the stock's deal) may have been released
+    // while they flew, when input is swallowed: the release still ends the
+    // press, so that the gaps are filled and autoplay runs at once.
+    if (!(QGuiApplication::mouseButtons() & event->button()))
+        PointerUp(session_.ctx, session_.play, ButtonOf(event->button()), at.x(), at.y());
 }
 
 void TableWidget::mouseMoveEvent(QMouseEvent* event) {

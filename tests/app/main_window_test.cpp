@@ -99,6 +99,43 @@ TEST_F(MainWindowTest, FirstStartOpensTheGameSelectionAndDealsTheChosenGame) {
     EXPECT_NE(Window().windowTitle().indexOf(QStringLiteral("[Klondike]")), -1);
 }
 
+// The stock deals on the press, and its card flies while the input waits:
+// a release that comes meanwhile still ends the press, so that autoplay
+// sends the Ace it dealt home without another click.
+TEST_F(MainWindowTest, AStockClickReleasedWhileTheCardFliesStillRunsAutoplay) {
+    Choose(QStringLiteral("Klondike"));
+    Start();
+    ASSERT_TRUE(Ctx().flags[Flag::kGameInProgress]);
+    ASSERT_TRUE(Ctx().game.autoplaySwitch);
+    // An Ace of the stock on its top, to be dealt next.
+    std::string& stock = Ctx().piles.mazzo[kStockIndex];
+    const int count = CardCount(stock);
+    int ace = -1;
+    for (int slot = 0; slot < count; ++slot)
+        if (RankOf(CardAt(stock, slot)) == 1) ace = slot;
+    if (ace < 0) GTEST_SKIP() << "no Ace in this deal's stock";
+    const CardNumber card = CardAt(stock, ace);
+    constexpr std::ptrdiff_t kCardText = 3;  // the characters of one card in a pile
+    std::swap_ranges(stock.begin() + ace * kCardText, stock.begin() + (ace + 1) * kCardText,
+                     stock.begin() + (count - 1) * kCardText);
+
+    const Point at = CardPosition(Ctx(), PileRef{PileList::Mazzo, kStockIndex}, 0, false);
+    const QPoint press(at.x + 20, at.y + 20 - Window().Table()->ScrollOffset());
+    bool releasedInFlight = false;
+    QTimer::singleShot(0, [&] {
+        releasedInFlight = Ctx().flags[Flag::kAnimationRunning];
+        QTest::mouseRelease(Window().Table(), Qt::LeftButton, {}, press);
+    });
+    QTest::mousePress(Window().Table(), Qt::LeftButton, {}, press);
+    ASSERT_TRUE(releasedInFlight) << "the dealt card did not fly";
+    const auto home = [&] {
+        for (int i = 0; i < 4; ++i)
+            if (FindCard(Pile(PileList::Dest, i), card) >= 0) return true;
+        return false;
+    };
+    EXPECT_TRUE(home()) << "the Ace waits on the waste for another click";
+}
+
 TEST_F(MainWindowTest, HeldGameResumesAndTheMouseMovesCardsOnlyWhereTheRulesAllow) {
     dir.HoldKlondike();
     Start();
