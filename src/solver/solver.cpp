@@ -212,12 +212,12 @@ private:
 // sent home decides nothing for the other foundations (as when the suit a
 // foundation opens with decides what the next one takes).
 //
-// Where cards never leave the foundations, and with one deck, a card is
-// home for good also when each card that could still be built on it could
-// go home itself, and the same for the cards built on that one: a line
-// that would keep the card in the tableau to hold them can send them home
-// instead. Red 5 goes when the black 4s could go home and the other red 3
-// is home, or could go and the black 2s are home.
+// With one deck, where no more than a foundation's top card may leave it,
+// a card is home for good also when each card that could still be built on
+// it could go home itself, and the same for the cards built on that one: a
+// line that would keep the card in the tableau to hold them can send them
+// home instead. Red 5 goes when the black 4s could go home and the other
+// red 3 is home, or could go and the black 2s are home.
 class SafeHome {
 public:
     SafeHome(const GameContext& ctx, const TableauBuilds& builds)
@@ -487,11 +487,6 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     const PileSymmetry symmetry = SymmetryOf(ctx);
     const TableauBuilds builds(ctx, symmetry);
     const SafeHome safe(ctx, builds);
-    // The first order, the best on most deals, and then each other order
-    // get an eighth of the positions; the first order then gets the rest,
-    // so that a deal that cannot be won is still searched through in one go.
-    // An order whose weights all mean nothing in this game, or that
-    // repeats another, is left out.
     // A hasty search where the tableau's builds are known: first where the
     // stock deals onto the piles or several cards a press, whose cards come
     // into play late, second elsewhere (measured on Klondike by one and by
@@ -520,6 +515,11 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
             }
         }
     }
+    // The first order, the best on most deals, and then each other order
+    // get an eighth of the positions; the first order then gets the rest,
+    // so that a deal that cannot be won is still searched through in one go.
+    // An order whose weights all mean nothing in this game, or that
+    // repeats another, is left out.
     std::vector<MoveOrder> orders;
     for (const OrderWeights& weights : kOrderWeights) {
         if (orders.size() == (lateStock ? 0 : 1) && builds.Known())
