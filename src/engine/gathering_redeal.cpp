@@ -63,10 +63,6 @@ void PlaceOnPile(GameContext& ctx, PileRef into, const std::vector<CardNumber>& 
     for (CardNumber card : cards) AppendCard(ctx.piles, ctx.deck, into, card, face);
 }
 
-char RedealtFace(const GameContext& ctx) {
-    return ctx.rules[rule::kTableauCards] != ctx.rules[rule::kTableauFaceUp] ? kFaceDown : kFaceUp;
-}
-
 void DealCard(GameContext& ctx, CardNumber card, PileRef from, PileRef to, char face) {
     AppendCard(ctx.piles, ctx.deck, to, card, face);
     ctx.ui.Motion().SlideCard(card, from, CardCount(Pile(ctx, from)), to,
@@ -74,8 +70,7 @@ void DealCard(GameContext& ctx, CardNumber card, PileRef from, PileRef to, char 
 }
 
 void TurnTopCardsUpAfterRedeal(GameContext& ctx) {
-    const int faceUp = ctx.rules[rule::kTableauFaceUp];
-    if (faceUp != 1 || faceUp == ctx.rules[rule::kTableauCards]) return;
+    if (!RedealTurnsTopCardsUp(ctx)) return;
     for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
         const CardNumber top = TopCard(ctx.piles.fila[static_cast<std::size_t>(i)]);
         if (top > 0) ctx.deck.SetCardFace(top, kFaceUp);
@@ -177,20 +172,44 @@ void GatherAndDealAgain(GameContext& ctx, PileRef into) {
     const int kept = CardCount(Pile(ctx, into));
     for (int i = 0; i < piles; ++i) CollectPile(ctx, Tableau(i), into, std::nullopt);
     const std::vector<CardNumber> cards = ReorderGathered(TakeGathered(ctx, into, kept));
-    const int type = RedealType(ctx);
-    const bool fillEachPile = FillsEachPile(type);
-    const int fillTo = ctx.rules[rule::kTableauCards];
+    const std::vector<int> targets = RedealTargets(ctx, static_cast<int>(cards.size()));
     const char face = RedealtFace(ctx);
-    std::size_t next = 0;
-    for (int i = 0; next < cards.size(); i = (i + 1) % piles) {
-        DealCard(ctx, cards[next++], into, Tableau(i), face);
-        while (fillEachPile && next < cards.size() && CardCount(Pile(ctx, Tableau(i))) < fillTo)
-            DealCard(ctx, cards[next++], into, Tableau(i), face);
-    }
+    for (std::size_t next = 0; next < cards.size(); ++next)
+        DealCard(ctx, cards[next], into, Tableau(targets[next]), face);
     TurnTopCardsUpAfterRedeal(ctx);
 }
 
 }  // namespace
+
+std::vector<int> RedealTargets(const GameContext& ctx, int cards) {
+    std::vector<int> targets;
+    const int piles = UsedTableauPiles(ctx);
+    if (piles == 0) return targets;
+    targets.reserve(static_cast<std::size_t>(std::max(cards, 0)));
+    std::vector<int> sizes(static_cast<std::size_t>(piles), 0);
+    const bool fillEachPile = FillsEachPile(RedealType(ctx));
+    const int fillTo = ctx.rules[rule::kTableauCards];
+    const auto deal = [&](int pile) {
+        targets.push_back(pile);
+        ++sizes[static_cast<std::size_t>(pile)];
+    };
+    for (int i = 0; static_cast<int>(targets.size()) < cards; i = (i + 1) % piles) {
+        deal(i);
+        while (fillEachPile && static_cast<int>(targets.size()) < cards &&
+               sizes[static_cast<std::size_t>(i)] < fillTo)
+            deal(i);
+    }
+    return targets;
+}
+
+bool RedealTurnsTopCardsUp(const GameContext& ctx) {
+    const int faceUp = ctx.rules[rule::kTableauFaceUp];
+    return faceUp == 1 && faceUp != ctx.rules[rule::kTableauCards];
+}
+
+char RedealtFace(const GameContext& ctx) {
+    return ctx.rules[rule::kTableauCards] != ctx.rules[rule::kTableauFaceUp] ? kFaceDown : kFaceUp;
+}
 
 PileRef GatheringPile(const GameContext& ctx) {
     const int type = RedealType(ctx);

@@ -15,6 +15,17 @@ PileRef GatheringPile(const GameContext& ctx);
 // numbers, so that a game and its deal number always play out the same.
 std::vector<CardNumber> ReorderGathered(std::vector<CardNumber> gathered);
 
+// The tableau pile each of `cards` gathered cards is dealt to, in the order
+// they are dealt, where the redeal deals them back to the tableau: one to
+// each pile in turn, or each pile filled to its dealt size first.
+std::vector<int> RedealTargets(const GameContext& ctx, int cards);
+
+// The face the redealt cards show as they are dealt.
+char RedealtFace(const GameContext& ctx);
+
+// Whether each pile's top card is then turned face up.
+bool RedealTurnsTopCardsUp(const GameContext& ctx);
+
 // Gathers and redeals by the game's redeal type. The caller records the
 // undo step and counts the pass.
 void GatheringRedeal(GameContext& ctx);

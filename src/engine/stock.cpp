@@ -34,12 +34,6 @@ std::string& Pile(GameContext& ctx, PileRef pile) {
     return ctx.piles.Pile(pile);
 }
 
-bool GatheringDue(const GameContext& ctx) {
-    const int type = ctx.rules[rule::kGatheringRedeal];
-    return type > 0 && PassesRemain(ctx) &&
-           (ctx.piles.mazzo[kStockIndex].empty() || type == kGatherOnEveryPress);
-}
-
 void RedealGathered(GameContext& ctx) {
     const bool stockWasEmpty = ctx.piles.mazzo[kStockIndex].empty();
     PushSnapshot(ctx, HistoryDirection::kUndo);
@@ -251,19 +245,25 @@ bool PressWithWasteActs(const GameContext& ctx) {
     const bool stockEmpty = ctx.piles.mazzo[kStockIndex].empty();
     const int wasteCards = CardCount(ctx.piles.mazzo[kWasteIndex]);
     if (ctx.rules[rule::kStockWaitsForWaste] == 1 && wasteCards > 0) return false;
-    if (GatheringDue(ctx)) return true;
+    if (GatheringRedealDue(ctx)) return true;
     if (!stockEmpty) return ctx.rules[rule::kCardsPerPress] >= 1;
     return wasteCards > 1 && PassesRemain(ctx);
 }
 
 bool PressWithoutWasteActs(const GameContext& ctx) {
     const PressWithoutWaste press = WhatPressWithoutWasteDoes(ctx);
-    if (press == PressWithoutWaste::kGatheringRedeal) return GatheringDue(ctx);
+    if (press == PressWithoutWaste::kGatheringRedeal) return GatheringRedealDue(ctx);
     if (ctx.piles.mazzo[kStockIndex].empty()) return false;
     return press != PressWithoutWaste::kNothing && press != PressWithoutWaste::kGapsFirst;
 }
 
 }  // namespace
+
+bool GatheringRedealDue(const GameContext& ctx) {
+    const int type = ctx.rules[rule::kGatheringRedeal];
+    return type > 0 && PassesRemain(ctx) &&
+           (ctx.piles.mazzo[kStockIndex].empty() || type == kGatherOnEveryPress);
+}
 
 bool StockPressActs(const GameContext& ctx) {
     // Until the first card has gone home in a fill-phase game, nothing but
@@ -345,7 +345,7 @@ void CancelStockPress(GameContext& ctx) {
 }
 
 bool RunStockOperation(GameContext& ctx, StockOperation operation) {
-    if (GatheringDue(ctx)) {
+    if (GatheringRedealDue(ctx)) {
         if (!ctx.game.stockPressed) {
             MarkStockPressed(ctx);
             return false;

@@ -17,6 +17,9 @@ inline constexpr std::string_view kGapsBeforeDealingMessage =
 // Whether the stock may be turned over (or gathered) once more.
 bool PassesRemain(const GameContext& ctx);
 
+// Whether a press on the stock now gathers the piles and deals them again.
+bool GatheringRedealDue(const GameContext& ctx);
+
 // A left press on the stock spot; `topCard` is the stock's top card or 0.
 void PressStock(GameContext& ctx, PlayHooks& hooks, CardNumber topCard);
 

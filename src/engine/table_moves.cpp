@@ -6,6 +6,8 @@
 #include "engine/card_removal.h"
 #include "engine/complete_sequences.h"
 #include "engine/face_up.h"
+#include "engine/gap_fill_plan.h"
+#include "engine/redeal_moves.h"
 #include "engine/stock.h"
 #include "engine/stock_deals.h"
 #include "model/families.h"
@@ -51,7 +53,7 @@ bool AnyCodeIn(const GameContext& ctx, int firstRule, int count, std::initialize
 }
 
 void SetFace(GameContext& ctx, AppliedMove& applied, CardNumber card, char face) {
-    if (card <= 0) return;
+    if (card <= 0 || face == kKeepFace) return;
     const char before = ctx.deck.FaceFlag(card);
     if (before == face) return;
     assert(applied.turnedCount < AppliedMove::kMostTurns);
@@ -61,9 +63,6 @@ void SetFace(GameContext& ctx, AppliedMove& applied, CardNumber card, char face)
     ctx.deck.SetCardFace(card, face);
 }
 
-// Moves `count` cards from `slot` of `from` onto `to`: in their order, or
-// one at a time from the top down when `reversed`. Every card laid shows
-// `face`.
 void Transfer(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, int count, PileRef to,
               bool reversed, char face) {
     std::string& source = ctx.piles.Pile(from);
@@ -86,11 +85,25 @@ void Transfer(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, in
         SetFace(ctx, applied, CardAt(target, p), face);
     assert(applied.transferCount < AppliedMove::kMostTransfers);
     applied.transfers[static_cast<std::size_t>(applied.transferCount++)] = {
-        from,     to,      static_cast<std::int16_t>(slot), static_cast<std::int16_t>(count),
-        leftGaps, reversed};
+        from,     to,   static_cast<std::int16_t>(slot), static_cast<std::int16_t>(count), leftGaps,
+        reversed, false};
 }
 
-void UndoTransfer(GameContext& ctx, const AppliedMove::Transfer& transfer) {
+void UndoRearrangement(GameContext& ctx, const AppliedMove& applied,
+                       const AppliedMove::Transfer& transfer) {
+    std::string& pile = ctx.piles.Pile(transfer.from);
+    const int first = CardCount(pile) - transfer.count;
+    for (int i = 0; i < transfer.count; ++i)
+        pile.replace(static_cast<std::size_t>(first + i) * kCardText, kCardText,
+                     CardText(applied.orderBefore[static_cast<std::size_t>(i)]));
+}
+
+void UndoTransfer(GameContext& ctx, const AppliedMove& applied,
+                  const AppliedMove::Transfer& transfer) {
+    if (transfer.rearranged) {
+        UndoRearrangement(ctx, applied, transfer);
+        return;
+    }
     std::string& source = ctx.piles.Pile(transfer.from);
     std::string& target = ctx.piles.Pile(transfer.to);
     const std::size_t length = static_cast<std::size_t>(transfer.count) * kCardText;
@@ -172,21 +185,26 @@ void TurnWasteOver(GameContext& ctx, AppliedMove& applied) {
     Transfer(ctx, applied, kWaste, 0, CardCount(ctx.piles.Pile(kWaste)), kStock, true, face);
 }
 
-// Each empty tableau pile, in order, takes the top card of the first
-// reserve, face up, as the game fills them after every move.
-void FillGapsFromFirstReserve(GameContext& ctx, AppliedMove& applied) {
-    if (ctx.rules[rule::kFillPhase] != 0 && ctx.game.fillCounter == 0) return;
-    constexpr PileRef kFirstReserve{PileList::Appogg, 0};
-    for (int i = 0; i < UsedTableauPiles(ctx); ++i) {
-        const int left = CardCount(ctx.piles.Pile(kFirstReserve));
-        if (left == 0) return;
-        const PileRef pile{PileList::Fila, i};
-        if (!ctx.piles.Pile(pile).empty()) continue;
-        Transfer(ctx, applied, kFirstReserve, left - 1, 1, pile, false, kFaceUp);
+// The empty piles the game fills after every move take their cards, face
+// up, as the play fills them.
+void FillGaps(GameContext& ctx, AppliedMove& applied) {
+    for (const GapFill& gap : GapsToFill(ctx, false)) {
+        for (int n = 0; n < gap.cards; ++n) {
+            const PileRef from = FillSourcePile(ctx, gap.source);
+            const int left = CardCount(ctx.piles.Pile(from));
+            if (left == 0) break;
+            Transfer(ctx, applied, from, left - 1, 1, gap.pile, false, kFaceUp);
+        }
     }
 }
 
 Outcome ApplyStockMove(GameContext& ctx, const Move& move, AppliedMove& applied) {
+    if (GatheringRedealDue(ctx)) {
+        if (move.stock == StockOperation::kToSecondWaste) return {};
+        ++ctx.game.passNumber;
+        ApplyGatheringRedeal(ctx, applied);
+        return {true, 1, false};
+    }
     const int stockCards = CardCount(ctx.piles.Pile(kStock));
     if (move.stock == StockOperation::kToWaste && stockCards == 0) {
         const int wasteCards = CardCount(ctx.piles.Pile(kWaste));
@@ -222,13 +240,42 @@ void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
     Transfer(ctx, applied, origin.pile, origin.slot, count, to, false, face);
 }
 
+void TransferCards(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, int count,
+                   PileRef to, bool reversed, char face) {
+    Transfer(ctx, applied, from, slot, count, to, reversed, face);
+}
+
+void RearrangeTop(GameContext& ctx, AppliedMove& applied, PileRef pile,
+                  const std::vector<CardNumber>& cards) {
+    std::string& text = ctx.piles.Pile(pile);
+    const int count = static_cast<int>(cards.size());
+    const int first = CardCount(text) - count;
+    assert(first >= 0 && count <= kLastCard);
+    for (int i = 0; i < count; ++i) {
+        const auto at = static_cast<std::size_t>(first + i);
+        applied.orderBefore[static_cast<std::size_t>(i)] =
+            static_cast<std::uint8_t>(CardAt(text, first + i));
+        text.replace(at * kCardText, kCardText, CardText(cards[static_cast<std::size_t>(i)]));
+    }
+    assert(applied.transferCount < AppliedMove::kMostTransfers);
+    applied.transfers[static_cast<std::size_t>(applied.transferCount++)] = {
+        pile,  pile, static_cast<std::int16_t>(first), static_cast<std::int16_t>(count), false,
+        false, true};
+}
+
+void TurnCard(GameContext& ctx, AppliedMove& applied, CardNumber card, char face) {
+    SetFace(ctx, applied, card, face);
+}
+
 bool PlaysPurely(const GameContext& ctx) {
     const GameRules& rules = ctx.rules;
     if (!FamilyPlaysPurely(FamilyOf(rules[rule::kFamily]))) return false;
-    if (rules[rule::kSelectionGame] != 0 || rules[rule::kGatheringRedeal] != gathering::kNone ||
-        (rules[rule::kAutoFillTableau] != gap_fill::kNone &&
-         rules[rule::kAutoFillTableau] != gap_fill::kFromFirstReserve) ||
-        rules[rule::kSortedFoundations] == 1 || rules[rule::kFillAfterFirstMove] == 1)
+    if (rules[rule::kSelectionGame] != 0 || !RedealPlaysPurely(ctx) ||
+        // That rule reads the move log; the others fill few enough cards
+        // for one record of a move.
+        rules[rule::kAutoFillTableau] == gap_fill::kWasteThenStockUntilCounted ||
+        FillsSeveralCards(rules[rule::kAutoFillTableau]) || rules[rule::kSortedFoundations] == 1 ||
+        rules[rule::kFillAfterFirstMove] == 1)
         return false;
     if (AnyCodeIn(ctx, rule::kTableauBuilding, UsedTableauPiles(ctx),
                   {building::kRowOfTen, building::kGridJumpIntoEmpty}))
@@ -268,8 +315,7 @@ bool ApplyFurtherMove(GameContext& ctx, const Move& move, AppliedMove& applied) 
     // The fill phase ends with the first move; only its start is counted.
     std::int16_t& fill = ctx.game.fillCounter;
     if (fill <= 1) fill = static_cast<std::int16_t>(std::min(fill + outcome.movesMade, 2));
-    if (ctx.rules[rule::kAutoFillTableau] == gap_fill::kFromFirstReserve)
-        FillGapsFromFirstReserve(ctx, applied);
+    FillGaps(ctx, applied);
     return true;
 }
 
@@ -324,7 +370,7 @@ void TakeBack(GameContext& ctx, const AppliedMove& applied) {
         ctx.deck.SetCardFace(applied.turned[i], applied.facesBefore[i]);
     }
     for (int n = applied.transferCount - 1; n >= 0; --n)
-        UndoTransfer(ctx, applied.transfers[static_cast<std::size_t>(n)]);
+        UndoTransfer(ctx, applied, applied.transfers[static_cast<std::size_t>(n)]);
     ctx.game.passNumber = applied.passNumber;
     ctx.game.fillCounter = applied.fillCounter;
 }

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "engine/card_removal.h"
 #include "engine/move.h"
@@ -26,6 +27,9 @@ struct AppliedMove {
         std::int16_t count;  // how many
         bool leftGaps;       // "000" gaps took their places in `from`
         bool reversed;       // they were laid one at a time from the top down
+        // Not moved: the top `count` cards of `from` were put in another
+        // order, the one before kept in `orderBefore`.
+        bool rearranged = false;
     };
     static constexpr int kMostTransfers = 40;  // a deal to every pile, and more
     std::array<Transfer, kMostTransfers> transfers;
@@ -39,16 +43,24 @@ struct AppliedMove {
     std::array<char, kMostTurns> facesBefore;
     int turnedCount = 0;
 
+    // The order, bottom first, of the cards a redeal rearranged (one
+    // rearrangement a move).
+    std::array<std::uint8_t, kLastCard> orderBefore;
+
     std::int16_t passNumber = 0;
     std::int16_t fillCounter = 0;
 };
 
+// The face a transfer leaves each card with as it was.
+inline constexpr char kKeepFace = 0;
+
 // Whether the functions below carry out every move of the game in play
 // with all its consequences. The special families (selection, pairs, gaps,
-// memory, poker, the clock...), the games that gather and redeal, fill
-// gaps by themselves, sort foundations, remove jumped cards or deal after
-// the first move have follow-ups of their own, which only the executor and
-// the pointer layer play.
+// memory, poker, the clock...), the redeals that drop gaps or deal on every
+// press, the gap fills that read the move log or lay several cards, sorted
+// foundations, jumped cards removed and deals after the first move are
+// follow-ups of their own, which only the executor and the pointer layer
+// play.
 bool PlaysPurely(const GameContext& ctx);
 
 // Lays `count` cards from `origin` (the card there and those above it) on
@@ -57,6 +69,20 @@ bool PlaysPurely(const GameContext& ctx);
 // make, on both roads.
 void LayCards(GameContext& ctx, const CardOrigin& origin, int count, PileRef to,
               AppliedMove& applied, char face = kFaceUp);
+
+// Moves `count` cards from `slot` of `from` onto `to`: in their order, or
+// one at a time from the top down when `reversed`. Every card laid shows
+// `face` (or keeps its own, `kKeepFace`).
+void TransferCards(GameContext& ctx, AppliedMove& applied, PileRef from, int slot, int count,
+                   PileRef to, bool reversed, char face);
+
+// Puts the top `cards.size()` cards of `pile` in the order of `cards`,
+// bottom first.
+void RearrangeTop(GameContext& ctx, AppliedMove& applied, PileRef pile,
+                  const std::vector<CardNumber>& cards);
+
+// Turns `card` to `face`, noting it.
+void TurnCard(GameContext& ctx, AppliedMove& applied, CardNumber card, char face);
 
 // Applies a legal move (as `ListLegalMoves` gives them) to the table. False,
 // changing nothing, when the move changes nothing or is not of a kind the

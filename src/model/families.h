@@ -459,6 +459,15 @@ inline constexpr int kWasteToCorners = 6;
 inline constexpr int kStockFromPileTen = 7;
 inline constexpr int kWasteThenStockWithReserves = 8;
 inline constexpr int kFourFromStock = 9;
+
+// The rules that fill from the stock or the waste.
+constexpr bool FillsFromStockOrWaste(int code) {
+    return code >= kWasteThenStock;
+}
+// The rules that fill some piles only, chosen by their place.
+constexpr bool FillsByPlace(int code) {
+    return code == kWasteToCorners || code == kStockFromPileTen;
+}
 }  // namespace gap_fill
 
 // What a press on the empty stock gathers and deals again (rule
@@ -487,6 +496,11 @@ constexpr bool DealsBackToTableau(int code) {
 // ... and of those, the ones that fill each pile before the next.
 constexpr bool FillsEachPile(int code) {
     return code == kFillEachPile || code == kFillEachPileEveryPress;
+}
+// Whether where a card lands depends on the order of the tableau piles:
+// every redeal but the one that turns each pile over on itself.
+constexpr bool RedealReadsPilesInOrder(int code) {
+    return code != kNone && code != kBottomToTop;
 }
 }  // namespace gathering
 

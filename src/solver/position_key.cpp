@@ -95,6 +95,8 @@ PileSymmetry SymmetryOf(const GameContext& ctx) {
     const bool pilesAlike = family == Family::kStandard || family == Family::kAcesAlone;
     symmetry.tableau = tableau > 1 && pilesAlike && ctx.rules[rule::kStockWasteRestriction] == 0 &&
                        ctx.rules[rule::kGridColumns] <= 0 &&
+                       !gap_fill::FillsByPlace(ctx.rules[rule::kAutoFillTableau]) &&
+                       !gathering::RedealReadsPilesInOrder(ctx.rules[rule::kGatheringRedeal]) &&
                        SameForEvery(ctx, rule::kTableauEmpty, tableau) &&
                        SameForEvery(ctx, rule::kTableauDirection, tableau) &&
                        SameForEvery(ctx, rule::kTableauBuilding, tableau) &&

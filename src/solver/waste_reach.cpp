@@ -63,7 +63,9 @@ bool WasteReachApplies(const GameContext& ctx) {
     if (rules[rule::kDeckSize] > kCardsInOneDeck) return false;
     if (!PlaysPurely(ctx) || rules[rule::kHasWaste] != 1 || rules[rule::kCardsPerPress] < 1 ||
         rules[rule::kStockWaitsForWaste] != 0 || rules[rule::kWasteBuilds] != 0 ||
-        rules[rule::kStockWasteRestriction] != 0 || rules[rule::kFillPhase] != 0)
+        rules[rule::kStockWasteRestriction] != 0 || rules[rule::kFillPhase] != 0 ||
+        gap_fill::FillsFromStockOrWaste(rules[rule::kAutoFillTableau]) ||
+        rules[rule::kGatheringRedeal] != gathering::kNone)
         return false;
     for (int i = 0; i < UsedReserves(ctx); ++i)
         if (rules[rule::kReserveRule + i] == reserve::kWasteCardOnly) return false;

@@ -4,13 +4,17 @@
 // player's command does, and taking it back restores the table exactly.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <random>
 
 #include "engine/catalog_game_fixture.h"
 #include "engine/legal_moves.h"
 #include "engine/move_execution.h"
+#include "engine/stock.h"
 #include "engine/table_moves.h"
+#include "model/families.h"
 #include "model/position_snapshot.h"
+#include "model/rule_index.h"
 #include "support/shipped_games.h"
 
 namespace vis {
@@ -97,6 +101,41 @@ TEST_P(TableMovesTest, AppliedMovesChangeTheTableAsThePlayersDoAndTakeBackExactl
             player.ui.ClearLog();
         }
     }
+}
+
+// The redeals come late in a random walk, or not at all: each game that
+// gathers its piles is pressed on to its first redeal, made on both roads.
+TEST_P(TableMovesTest, ARedealLaysTheCardsAsThePlayersPressAndIsTakenBackExactly) {
+    ASSERT_TRUE(DealBoth("4711"));
+    if (pure.ctx.rules[rule::kGatheringRedeal] == gathering::kNone || !PlaysPurely(pure.ctx))
+        GTEST_SKIP() << "no redeal the pure moves make";
+    // Cards laid on the tableau on the way, so that there is something to
+    // gather where the deal leaves it empty.
+    std::vector<Move> moves;
+    for (int step = 0; !GatheringRedealDue(pure.ctx); ++step) {
+        ASSERT_LT(step, kMostSteps) << "the stock never ran out";
+        ListLegalMoves(pure.ctx, moves);
+        const auto onTableau = std::find_if(moves.begin(), moves.end(), [](const Move& move) {
+            return move.kind == MoveKind::kCards && move.to.list == PileList::Fila;
+        });
+        const std::optional<Move> move =
+            onTableau != moves.end() ? std::optional(*onTableau) : StockPressMove(pure.ctx);
+        ASSERT_TRUE(move);
+        AppliedMove applied;
+        ASSERT_TRUE(ApplyMove(pure.ctx, *move, applied));
+        PlayerMakes(*move);
+    }
+    const std::optional<Move> redeal = StockPressMove(pure.ctx);
+    ASSERT_TRUE(redeal);
+    const TableState before = StateOf(pure.ctx);
+    AppliedMove applied;
+    ASSERT_TRUE(ApplyMove(pure.ctx, *redeal, applied));
+    PlayerMakes(*redeal);
+    ASSERT_NE(TakeSnapshot(pure.ctx), before.piles);
+    EXPECT_EQ(TakeSnapshot(pure.ctx), TakeSnapshot(player.ctx));
+    EXPECT_EQ(pure.ctx.game.passNumber, player.ctx.game.passNumber);
+    TakeBack(pure.ctx, applied);
+    EXPECT_EQ(StateOf(pure.ctx), before);
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, TableMovesTest,
