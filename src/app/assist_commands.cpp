@@ -151,23 +151,27 @@ void AssistCommands::StartFinishing() {
         return;
     }
     std::vector<Move> line;
-    if (const std::vector<Move>* known = verdict_.LineForPosition()) {
+    std::vector<PlayCommand> commands;
+    // The verdict keeps lines of moves only; a game searched through the
+    // player's commands is searched again here.
+    if (const std::vector<Move>* known = verdict_.LineForPosition(); known && !known->empty()) {
         line = *known;
     } else {
         BusyPointer busy(ctx.ui.Dialogs());
         PositionCopy copy(ctx);
         SolveResult result = Solve(copy.Ctx(), kFinishLimits);
         if (result.verdict == Verdict::kWinnable) {
-            StraightenLine(copy.Ctx(), result.line);
+            if (!result.line.empty()) StraightenLine(copy.Ctx(), result.line);
             line = std::move(result.line);
+            commands = std::move(result.commands);
         }
     }
-    if (line.empty()) {
+    if (line.empty() && commands.empty()) {
         ctx.ui.Dialogs().ShowMessage(kNoLine);
         return;
     }
     if (!ctx.game.assisted && !ctx.ui.Dialogs().Confirm(kAskFinish)) return;
-    finish_.Begin(ctx, std::move(line));
+    finish_.Begin(ctx, std::move(line), std::move(commands));
     finishing_ = true;
     stopAsked_ = false;
     stopper_.SetActive(true);

@@ -1,5 +1,6 @@
 #include "game/finish_for_player.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "engine/autoplay.h"
@@ -86,8 +87,10 @@ bool PlayMoveAsPlayer(GameContext& ctx, PlayHooks& hooks, const Move& move) {
     return true;
 }
 
-void FinishForPlayer::Begin(const GameContext& ctx, std::vector<Move> line) {
+void FinishForPlayer::Begin(const GameContext& ctx, std::vector<Move> line,
+                            std::vector<PlayCommand> commands) {
     line_ = std::move(line);
+    commands_ = std::move(commands);
     next_ = 0;
     expected_ = PositionIdentity(ctx);
     searches_ = 0;
@@ -100,16 +103,19 @@ FinishForPlayer::Step FinishForPlayer::PlayNext(GameContext& ctx, PlayHooks& hoo
     const bool movedAway = PositionIdentity(ctx) != expected_;
     TurnUpExposedCards(ctx, hooks);
     if (const auto ended = Ended(ctx)) return *ended;
-    if (movedAway || next_ >= line_.size() || !IsLegalNow(ctx, line_[next_])) {
+    if (movedAway || !NextStepLegal(ctx)) {
         ++searches_;
         PositionCopy copy(ctx);
         SolveResult result = Solve(copy.Ctx(), limits);
-        if (result.verdict != Verdict::kWinnable || result.line.empty()) return Step::kNoLine;
-        StraightenLine(copy.Ctx(), result.line);
+        if (result.verdict != Verdict::kWinnable ||
+            (result.line.empty() && result.commands.empty()))
+            return Step::kNoLine;
+        if (!result.line.empty()) StraightenLine(copy.Ctx(), result.line);
         line_ = std::move(result.line);
+        commands_ = std::move(result.commands);
         next_ = 0;
     }
-    const Move move = line_[next_++];
+    const std::size_t step = next_++;
     // From the first move the program makes, the game is no longer the
     // player's alone.
     ctx.game.assisted = true;
@@ -117,11 +123,21 @@ FinishForPlayer::Step FinishForPlayer::PlayNext(GameContext& ctx, PlayHooks& hoo
     // takes a card back off a foundation, and the search would find that
     // same line again.
     const bool autoplay = std::exchange(ctx.game.autoplaySwitch, false);
-    const bool played = PlayMoveAsPlayer(ctx, hooks, move);
+    const bool played = commands_.empty() ? PlayMoveAsPlayer(ctx, hooks, line_[step])
+                                          : CarryOutCommand(ctx, hooks, commands_[step]);
     ctx.game.autoplaySwitch = autoplay;
     if (!played) return Step::kNoLine;
     expected_ = PositionIdentity(ctx);
     return Ended(ctx).value_or(Step::kPlayed);
+}
+
+bool FinishForPlayer::NextStepLegal(const GameContext& ctx) const {
+    if (!commands_.empty()) {
+        if (next_ >= commands_.size()) return false;
+        const std::vector<PlayCommand> legal = LegalCommands(ctx);
+        return std::find(legal.begin(), legal.end(), commands_[next_]) != legal.end();
+    }
+    return next_ < line_.size() && IsLegalNow(ctx, line_[next_]);
 }
 
 }  // namespace vis

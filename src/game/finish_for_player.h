@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "engine/move.h"
+#include "engine/play_commands.h"
 #include "engine/play_hooks.h"
 #include "model/game_context.h"
 #include "solver/solver.h"
@@ -30,8 +31,10 @@ public:
     };
 
     // Starts from the position in play with `line`, a winning line found for
-    // it (may be empty: the first step then searches).
-    void Begin(const GameContext& ctx, std::vector<Move> line);
+    // it, or `commands`, the line as the player's commands (both may be
+    // empty: the first step then searches).
+    void Begin(const GameContext& ctx, std::vector<Move> line,
+               std::vector<PlayCommand> commands = {});
 
     // Makes the next move. Where the table is not where the line expects it
     // (autoplay moved a card, a face-down card stayed down), a new line is
@@ -42,7 +45,13 @@ public:
     int Searches() const { return searches_; }
 
 private:
+    // Whether the line's next step can be made now.
+    bool NextStepLegal(const GameContext& ctx) const;
+
     std::vector<Move> line_;
+    // In the games searched through the player's commands, the line as
+    // those commands (`line_` is then empty).
+    std::vector<PlayCommand> commands_;
     std::size_t next_ = 0;
     std::uint64_t expected_ = 0;
     int searches_ = 0;

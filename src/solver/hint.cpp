@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/family_play_hooks.h"
 #include "engine/legal_moves.h"
+#include "engine/play_commands.h"
 #include "engine/selection_play.h"
 #include "engine/selection_rules.h"
 #include "model/families.h"
@@ -96,6 +98,36 @@ bool HintsAvailable(const GameContext& ctx) {
 
 namespace {
 
+// The first set a winning line found within `limits` takes off, or its
+// press on the stock: the cards pressed until the selection has left, or
+// until the line does something else in between (then the cards so far:
+// the next hint goes on from there).
+std::optional<Hint> SelectionOfWinningLine(const GameContext& ctx, const SolveLimits& limits) {
+    if (limits.maxPositions <= 0) return std::nullopt;
+    PositionCopy copy(ctx);
+    const SolveResult result = Solve(copy.Ctx(), limits);
+    if (result.verdict != Verdict::kWinnable || result.commands.empty()) return std::nullopt;
+    if (result.commands.front().verb == PlayVerb::kStock)
+        return Hint{HintSource::kWinningLine, Move::Stock(StockOperation::kToWaste), {}, {}};
+    FamilyPlayHooks hooks;
+    std::vector<CardNumber> cards;
+    for (const PlayCommand& command : result.commands) {
+        // A press on the stock adds its top card to a selection started.
+        const CardNumber card = command.verb == PlayVerb::kStock
+                                    ? TopCard(copy.Ctx().piles.mazzo[kStockIndex])
+                                    : command.card;
+        const bool joins = command.verb == PlayVerb::kPress ||
+                           (command.verb == PlayVerb::kStock && !cards.empty());
+        if (!joins || card <= 0 || !copy.Ctx().deck.IsFaceUp(card) ||
+            !CarryOutCommand(copy.Ctx(), hooks, command))
+            break;
+        cards.push_back(card);
+        if (copy.Ctx().piles.dest[0].empty()) break;
+    }
+    if (cards.empty()) return std::nullopt;
+    return Hint{HintSource::kSelection, {}, std::move(cards), {}};
+}
+
 // A set to select, else a press on the stock where it deals, else none.
 Hint SelectionHint(const GameContext& ctx) {
     if (std::optional<std::vector<CardNumber>> cards = CompleteSelection(ctx))
@@ -115,7 +147,10 @@ Hint ChooseHint(const GameContext& ctx, const std::vector<Move>* winningLine,
                 const SolveLimits& limits) {
     // Better no hint than "no move helps" beside a pair to take.
     if (!HintsAvailable(ctx)) return {HintSource::kNotAvailable, {}, {}, {}};
-    if (IsSelectionGame(ctx.rules)) return SelectionHint(ctx);
+    if (IsSelectionGame(ctx.rules)) {
+        if (std::optional<Hint> hint = SelectionOfWinningLine(ctx, limits)) return *hint;
+        return SelectionHint(ctx);
+    }
     if (IsGapGame(ctx)) {
         if (const std::optional<GapMove> move = GapHintMove(ctx))
             return {.source = HintSource::kGapMove, .move = {}, .cards = {}, .gap = *move};

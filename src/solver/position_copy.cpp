@@ -16,6 +16,10 @@ PositionCopy::PositionCopy(const GameContext& source) : ctx_(quiet_) {
     ctx_.game = source.game;
     ctx_.flags = source.flags;
     ctx_.host = source.host;
+    // A search may end the copy's game: that end must not reach the
+    // player's held game or close the window.
+    ctx_.game.resumedHeldFile.clear();
+    ctx_.game.closeAfterAnimation = false;
 }
 
 std::unique_ptr<PositionCopy> CopyStartOfDeal(const GameContext& source) {

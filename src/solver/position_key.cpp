@@ -8,6 +8,7 @@
 #include "model/families.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
+#include "solver/digest_mix.h"
 #include "solver/waste_reach.h"
 
 namespace vis {
@@ -33,38 +34,26 @@ bool SameForEvery(const GameContext& ctx, int first, int piles) {
     return true;
 }
 
-// Odd: multiplying by it loses nothing.
-constexpr std::uint64_t kSpread = 0x9e3779b97f4a7c15ULL;
-
-std::uint64_t Mix(std::uint64_t value) {
-    value ^= value >> 33;
-    value *= 0xff51afd7ed558ccdULL;
-    value ^= value >> 33;
-    value *= 0xc4ceb9fe1a85ec53ULL;
-    value ^= value >> 33;
-    return value;
-}
-
 // One pile with the face of each of its cards. Each card costs one
 // multiplication, the pile one full mix at the end: the search digests
 // every pile of every position it meets.
 std::uint64_t PileDigest(const GameContext& ctx, const std::string& pile) {
-    std::uint64_t digest = kSpread;
+    std::uint64_t digest = kDigestSpread;
     const int count = CardCount(pile);
     for (int i = 0; i < count; ++i) {
         const CardNumber card = CardAt(pile, i);
         const std::uint64_t faced =
             static_cast<std::uint64_t>(card + 256) * 2 + (ctx.deck.IsFaceUp(card) ? 1 : 0);
-        digest = (digest ^ faced) * kSpread;
+        digest = (digest ^ faced) * kDigestSpread;
     }
-    return Mix(digest ^ static_cast<std::uint64_t>(count));
+    return MixDigest(digest ^ static_cast<std::uint64_t>(count));
 }
 
 // A pile by its count and its end cards.
 std::uint64_t EndsDigest(const std::string& pile) {
-    return Mix((static_cast<std::uint64_t>(CardCount(pile)) << 32) ^
-               (static_cast<std::uint64_t>(BottomCard(pile) + 256) << 16) ^
-               static_cast<std::uint64_t>(TopCard(pile) + 256));
+    return MixDigest((static_cast<std::uint64_t>(CardCount(pile)) << 32) ^
+                     (static_cast<std::uint64_t>(BottomCard(pile) + 256) << 16) ^
+                     static_cast<std::uint64_t>(TopCard(pile) + 256));
 }
 
 // The `used` piles of a list of `N`, each by `digestAt(i)`, in order or as
@@ -76,7 +65,7 @@ std::uint64_t ListDigest(int used, bool anyOrder, DigestAt digestAt) {
     std::uint64_t digest = N;
     for (std::size_t i = 0; i < count; ++i) {
         const std::uint64_t one = digestAt(i);
-        digest = anyOrder ? digest + one : (digest ^ one) * kSpread;
+        digest = anyOrder ? digest + one : (digest ^ one) * kDigestSpread;
     }
     return digest;
 }
@@ -143,15 +132,15 @@ bool OnTheRound(const GameContext& ctx) {
 // waste from its bottom, then the stock from its top. The presses keep this
 // order, and the faces there follow from the pile each card lies on.
 std::uint64_t RoundDigest(const GameContext& ctx) {
-    std::uint64_t digest = kSpread;
+    std::uint64_t digest = kDigestSpread;
     const auto add = [&](CardNumber card) {
-        digest = (digest ^ static_cast<std::uint64_t>(card + 256)) * kSpread;
+        digest = (digest ^ static_cast<std::uint64_t>(card + 256)) * kDigestSpread;
     };
     const std::string& waste = ctx.piles.Pile(kWaste);
     const std::string& stock = ctx.piles.Pile(kStock);
     for (int i = 0; i < CardCount(waste); ++i) add(CardAt(waste, i));
     for (int i = CardCount(stock); i-- > 0;) add(CardAt(stock, i));
-    return Mix(digest);
+    return MixDigest(digest);
 }
 
 std::uint64_t DigestOfPile(const GameContext& ctx, const PileSymmetry& symmetry, PileRef pile) {
@@ -174,7 +163,7 @@ std::uint64_t ComposeKey(const GameContext& ctx, const PileSymmetry& symmetry, D
     // Nothing there reads the fill phase either.
     const int fill = symmetry.stockGoesRound ? 0 : ctx.game.fillCounter;
     std::uint64_t key =
-        Mix(static_cast<std::uint64_t>(pass) * 131 + static_cast<std::uint64_t>(fill));
+        MixDigest(static_cast<std::uint64_t>(pass) * 131 + static_cast<std::uint64_t>(fill));
     const auto of = [&digestOf](PileList list) {
         return [&digestOf, list](std::size_t i) {
             return digestOf(PileRef{list, static_cast<int>(i)});
@@ -183,17 +172,18 @@ std::uint64_t ComposeKey(const GameContext& ctx, const PileSymmetry& symmetry, D
     const auto stockAndWaste = [&](std::size_t i) -> std::uint64_t {
         if (!round || i == static_cast<std::size_t>(kSecondWasteIndex))
             return digestOf(PileRef{PileList::Mazzo, static_cast<int>(i)});
-        return i == static_cast<std::size_t>(kStockIndex) ? RoundDigest(ctx) : kSpread;
+        return i == static_cast<std::size_t>(kStockIndex) ? RoundDigest(ctx) : kDigestSpread;
     };
-    key = Mix(key ^ ListDigest<kMazzoPileCount>(kMazzoPileCount, false, stockAndWaste));
-    key = Mix(key ^ ListDigest<kDestPileCount>(UsedFoundations(ctx), false, of(PileList::Dest)));
+    key = MixDigest(key ^ ListDigest<kMazzoPileCount>(kMazzoPileCount, false, stockAndWaste));
+    key = MixDigest(key ^
+                    ListDigest<kDestPileCount>(UsedFoundations(ctx), false, of(PileList::Dest)));
     const bool placesCount = symmetry.stockDealsByPlace && !ctx.piles.mazzo[kStockIndex].empty();
-    key =
-        Mix(key ^ ListDigest<kFilaPileCount>(UsedTableauPiles(ctx),
-                                             symmetry.tableau && !placesCount, of(PileList::Fila)));
-    key =
-        Mix(key ^ ListDigest<kAppoggPileCount>(UsedReserves(ctx), symmetry.reserves && !placesCount,
-                                               of(PileList::Appogg)));
+    key = MixDigest(key ^ ListDigest<kFilaPileCount>(UsedTableauPiles(ctx),
+                                                     symmetry.tableau && !placesCount,
+                                                     of(PileList::Fila)));
+    key = MixDigest(key ^ ListDigest<kAppoggPileCount>(UsedReserves(ctx),
+                                                       symmetry.reserves && !placesCount,
+                                                       of(PileList::Appogg)));
     return key;
 }
 

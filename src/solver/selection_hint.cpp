@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/play_commands.h"
 #include "engine/selection_play.h"
 #include "engine/selection_rules.h"
 #include "model/pile_counts.h"
@@ -16,20 +17,14 @@ constexpr std::size_t kMostCardsInASet = 4;
 // stay open long.
 constexpr int kMostJudgements = 100'000;
 
-// The face-up cards a press would select, pile by pile.
+// The face-up cards a press would select: those the pointer reaches (the
+// top of the waste, not the cards under it).
 std::vector<CardNumber> SelectableCards(const GameContext& ctx) {
     std::vector<CardNumber> cards;
-    auto addPile = [&](PileRef pile) {
-        for (const CardNumber card : CardsOf(ctx.piles.Pile(pile)))
-            if (card > 0 && ctx.deck.IsFaceUp(card) &&
-                PressActionFor(ctx, pile, card) == SelectionPress::kSelect)
-                cards.push_back(card);
-    };
-    for (int i = 0; i < UsedTableauPiles(ctx); ++i) addPile({PileList::Fila, i});
-    // Foundation 1 holds the selection itself.
-    for (int i = 1; i < UsedFoundations(ctx); ++i) addPile({PileList::Dest, i});
-    addPile({PileList::Mazzo, kWasteIndex});
-    for (int i = 0; i < UsedReserves(ctx); ++i) addPile({PileList::Appogg, i});
+    for (const PlayCommand& command : LegalCommands(ctx))
+        if (command.verb == PlayVerb::kPress && ctx.deck.IsFaceUp(command.card) &&
+            std::find(cards.begin(), cards.end(), command.card) == cards.end())
+            cards.push_back(command.card);
     return cards;
 }
 

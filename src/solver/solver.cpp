@@ -17,6 +17,7 @@
 #include "model/families.h"
 #include "model/pile_counts.h"
 #include "model/rule_index.h"
+#include "solver/command_search.h"
 #include "solver/position_key.h"
 #include "solver/seen_positions.h"
 #include "solver/waste_reach.h"
@@ -477,7 +478,13 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     SolveResult result;
     result.hiddenCardsKnown = AnyCardHidden(ctx);
     if (!PlaysPurely(ctx)) {
-        result.searchable = false;
+        if (!SearchesByCommands(ctx)) {
+            result.searchable = false;
+            return result;
+        }
+        const bool hidden = result.hiddenCardsKnown;
+        result = SolveByCommands(ctx, limits);
+        result.hiddenCardsKnown = hidden;
         return result;
     }
     if (IsGameComplete(ctx)) {

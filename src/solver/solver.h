@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/move.h"
+#include "engine/play_commands.h"
 #include "model/game_context.h"
 
 namespace vis {
@@ -32,6 +33,9 @@ struct SolveResult {
     Verdict verdict = Verdict::kUnknown;
     // The moves from the position searched to the win.
     std::vector<Move> line;
+    // In the games searched through the player's commands, the win as
+    // those commands instead.
+    std::vector<PlayCommand> commands;
     std::int64_t positions = 0;
     // Face-down cards or an unseen stock were searched as if known: a win
     // is there if the player finds the way without seeing them.

@@ -170,8 +170,8 @@ done
 [[ $("$cli" solve 23 1 | head -1) == unwinnable ]] || fail "Beleaguered Castle deal 1 is not unwinnable"
 [[ $("$cli" solve 1 1 --max-positions 5 | head -1) == unknown ]] || fail "a bound does not leave the deal unknown"
 grep -q '^winnable 3$' <<<"$("$cli" solve-stats 1 --deals 3)" || fail "solve-stats counts wrong"
-# Pyramid's pairs are taken off by the game itself, which the search does not play.
-grep -q '^not searched 2 ' <<<"$("$cli" solve-stats 55 --deals 2)" || fail "solve-stats hides the deals it could not search"
+# The memory games hang on what the player remembers: the search leaves them.
+grep -q '^not searched 2 ' <<<"$("$cli" solve-stats 67 --deals 2)" || fail "solve-stats hides the deals it could not search"
 expect_refusal solve 1
 expect_refusal solve 1 1 --max-positions none
 expect_refusal solve 1 1 --depth 3

@@ -24,6 +24,7 @@ namespace {
 constexpr int kFreeCell = 1;
 constexpr int kKlondike = 2;
 constexpr int kElevens = 45;
+constexpr int kPyramid = 55;
 constexpr SolveLimits kNoSearch{.maxPositions = 0};
 
 class HintTest : public ::testing::Test {
@@ -136,6 +137,64 @@ TEST_F(HintTest, APairingGameIsPlayedOnByItsHints) {
     }
     EXPECT_GT(sets, 5);
 }
+
+// Where the search finds a win within the hint's bound, the hints are the
+// sets of that line: followed one after another, they win the deal.
+TEST_F(HintTest, APyramidDealIsWonByFollowingItsHints) {
+    Deal(kPyramid, "3");
+    for (int hintNumber = 0; hintNumber < 200 && game.ctx.flags[Flag::kGameInProgress];
+         ++hintNumber) {
+        const Hint hint = ChooseHint(game.ctx, nullptr, kHintSearchLimits);
+        if (hint.source != HintSource::kSelection) {
+            ASSERT_EQ(hint.source, HintSource::kWinningLine);
+            ASSERT_EQ(hint.move.kind, MoveKind::kStock);
+            ASSERT_TRUE(CarryOutCommand(game.ctx, game.play, {PlayVerb::kStock, 0, {}}));
+            continue;
+        }
+        // The stock's top card joins a pair by a press on the stock.
+        for (const CardNumber card : hint.cards) {
+            const bool onStock = card == TopCard(game.ctx.piles.mazzo[kStockIndex]);
+            ASSERT_TRUE(CarryOutCommand(
+                game.ctx, game.play,
+                {onStock ? PlayVerb::kStock : PlayVerb::kPress, onStock ? 0 : card, {}}));
+        }
+    }
+    EXPECT_FALSE(game.ctx.flags[Flag::kGameInProgress]);
+    EXPECT_EQ(CardCount(game.ctx.piles.mazzo[kSecondWasteIndex]), 52);
+}
+
+// A hint names only cards a press reaches: never a card under the top of
+// the waste, though it would make the sum.
+class SelectionHintTest : public HintTest, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SelectionHintTest, EveryCardHintedIsOneThePlayerCanPress) {
+    Deal(GetParam(), "7");
+    int sets = 0;
+    for (int hintNumber = 0; hintNumber < 200 && game.ctx.flags[Flag::kGameInProgress];
+         ++hintNumber) {
+        const Hint hint = ChooseHint(game.ctx, nullptr, kNoSearch);
+        // With no set to take, the stock brings the next cards.
+        if (hint.source != HintSource::kSelection) {
+            if (!CarryOutCommand(game.ctx, game.play, {PlayVerb::kStock, 0, {}})) break;
+            continue;
+        }
+        ++sets;
+        for (const CardNumber card : hint.cards) {
+            const std::vector<PlayCommand> legal = LegalCommands(game.ctx);
+            const PlayCommand press{PlayVerb::kPress, card, {}};
+            ASSERT_NE(std::find(legal.begin(), legal.end(), press), legal.end())
+                << "hint " << hintNumber << " names card " << card;
+            ASSERT_TRUE(CarryOutCommand(game.ctx, game.play, press));
+        }
+    }
+    EXPECT_GT(sets, 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(PairingGames, SelectionHintTest,
+                         ::testing::Values(41, 43, 45, 49, kPyramid, 77, 194),
+                         [](const ::testing::TestParamInfo<int>& param) {
+                             return "Game" + std::to_string(param.param);
+                         });
 
 // A memory game is played by turning cards the hint does not weigh: it
 // says it has none to give rather than that no move helps.

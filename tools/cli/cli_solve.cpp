@@ -115,6 +115,8 @@ int RunSolve(CliSession& session, const Arguments& args) {
     std::cout << "# positions " << result.positions << "\n# time "
               << static_cast<int>(1000 * times.seconds.front()) << " ms\n";
     for (const Move& move : result.line) std::cout << PlayCommandText(CommandFor(move)) << '\n';
+    for (const PlayCommand& command : result.commands)
+        std::cout << PlayCommandText(command) << '\n';
     return 0;
 }
 
