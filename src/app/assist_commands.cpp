@@ -15,6 +15,7 @@
 #include "engine/pointer_lift.h"
 #include "engine/pointer_script.h"
 #include "engine/selection_rules.h"
+#include "solver/command_search.h"
 #include "solver/position_copy.h"
 #include "store/file_feedback.h"
 #include "view/geometry/card_position.h"
@@ -23,8 +24,13 @@ namespace vis {
 
 namespace {
 
-// The search for a line to finish with, when the verdict has none.
-constexpr SolveLimits kFinishLimits{.maxPositions = 1'000'000};
+// The search for a line to finish with when the verdict has none, made
+// while the player waits: about a second either way, the search through
+// the player's commands being the slower by ten.
+SolveLimits FinishLimits(const GameContext& ctx) {
+    return {.maxPositions = SearchesByCommands(ctx) ? 100'000 : 1'000'000};
+}
+
 constexpr int kHintShownMs = 1500;
 constexpr int kFinishPauseMs = 250;
 constexpr int kStatusShownMs = 6000;
@@ -152,14 +158,14 @@ void AssistCommands::StartFinishing() {
     }
     std::vector<Move> line;
     std::vector<PlayCommand> commands;
-    // The verdict keeps lines of moves only; a game searched through the
-    // player's commands is searched again here.
-    if (const std::vector<Move>* known = verdict_.LineForPosition(); known && !known->empty()) {
+    if (const std::vector<Move>* known = verdict_.LineForPosition()) {
         line = *known;
+    } else if (const std::vector<PlayCommand>* knownCommands = verdict_.CommandsForPosition()) {
+        commands = *knownCommands;
     } else {
         BusyPointer busy(ctx.ui.Dialogs());
         PositionCopy copy(ctx);
-        SolveResult result = Solve(copy.Ctx(), kFinishLimits);
+        SolveResult result = Solve(copy.Ctx(), FinishLimits(ctx));
         if (result.verdict == Verdict::kWinnable) {
             if (!result.line.empty()) StraightenLine(copy.Ctx(), result.line);
             line = std::move(result.line);
@@ -196,7 +202,7 @@ void AssistCommands::Step() {
         stepTimer_.start(kFinishPauseMs);
         return;
     }
-    switch (finish_.PlayNext(ctx, session_.play, kFinishLimits)) {
+    switch (finish_.PlayNext(ctx, session_.play, FinishLimits(ctx))) {
         case FinishForPlayer::Step::kPlayed:
             verdict_.PositionMayHaveChanged();
             stepTimer_.start(kFinishPauseMs);

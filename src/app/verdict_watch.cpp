@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "dialogs/core_texts.h"
-#include "engine/table_moves.h"
 #include "model/game_context.h"
 #include "solver/position_copy.h"
 
@@ -44,6 +43,7 @@ void VerdictWatch::SetEnabled(bool on) {
     pollTimer_.stop();
     lookTimer_.stop();
     line_.clear();
+    commands_.clear();
     linePosition_ = 0;
     Show(VerdictMessage::kNone);
 }
@@ -70,6 +70,13 @@ const std::vector<Move>* VerdictWatch::LineForPosition() const {
     return &line_;
 }
 
+const std::vector<PlayCommand>* VerdictWatch::CommandsForPosition() const {
+    if (!enabled_ || commands_.empty() || !ctx_.flags[Flag::kGameInProgress] ||
+        linePosition_ != PositionIdentity(ctx_))
+        return nullptr;
+    return &commands_;
+}
+
 int VerdictWatch::RunningSearches() const {
     int running = 0;
     if (current_ && !current_->done->load()) ++running;
@@ -87,7 +94,7 @@ void VerdictWatch::Look() {
         lookTimer_.start(kBusyRetryMs);
         return;
     }
-    if (!ctx_.flags[Flag::kGameInProgress] || !PlaysPurely(ctx_)) {
+    if (!ctx_.flags[Flag::kGameInProgress] || !SolverSearches(ctx_)) {
         // No game, or one the search cannot play: nothing to tell.
         CancelRunning();
         position_ = 0;
@@ -142,6 +149,7 @@ void VerdictWatch::Finished(std::uint64_t serial, std::uint64_t deal,
     if (deal == deal_ && outcome.atStart) atStart_ = outcome.atStart;
     if (outcome.here.verdict == Verdict::kWinnable) {
         line_ = outcome.here.line;
+        commands_ = outcome.here.commands;
         linePosition_ = position_;
     }
     Show(outcome.message);

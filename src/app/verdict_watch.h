@@ -41,6 +41,8 @@ public:
     // The winning line the last search found, when it was for the position
     // in play.
     const std::vector<Move>* LineForPosition() const;
+    // The same, in the games searched through the player's commands.
+    const std::vector<PlayCommand>* CommandsForPosition() const;
 
     // The search bound.
     void SetLimits(SolveLimits limits) { limits_ = limits; }
@@ -91,6 +93,7 @@ private:
     std::optional<Verdict> atStart_;
     // The line found for `linePosition_`.
     std::vector<Move> line_;
+    std::vector<PlayCommand> commands_;
     std::uint64_t linePosition_ = 0;
 };
 

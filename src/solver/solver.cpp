@@ -474,6 +474,10 @@ void StraightenLine(GameContext& ctx, std::vector<Move>& line) {
     }
 }
 
+bool SolverSearches(const GameContext& ctx) {
+    return PlaysPurely(ctx) || SearchesByCommands(ctx);
+}
+
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     SolveResult result;
     result.hiddenCardsKnown = AnyCardHidden(ctx);

@@ -45,6 +45,10 @@ struct SolveResult {
     bool searchable = true;
 };
 
+// Whether `Solve` searches the game in play at all (else its verdict is
+// always unknown).
+bool SolverSearches(const GameContext& ctx);
+
 // Searches from the position in play; the table is as it was on return.
 SolveResult Solve(GameContext& ctx, const SolveLimits& limits = {});
 

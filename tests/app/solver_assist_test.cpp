@@ -6,15 +6,20 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QStatusBar>
 #include <QStringList>
 #include <QTest>
+#include <QTimer>
 
 #include "app/assist_commands.h"
 #include "app/main_window_fixture.h"
 #include "app/verdict_watch.h"
+#include "dialogs/select_number_dialog.h"
 #include "engine/card_removal.h"
 #include "engine/gap_play.h"
 #include "engine/play_commands.h"
@@ -199,6 +204,40 @@ TEST_F(SolverAssistTest, FinishItForMePlaysUntilAKeyGivesTheTableBack) {
     const std::size_t steps = Ctx().history.undo.stock.size();
     QTest::qWait(600);
     EXPECT_EQ(Ctx().history.undo.stock.size(), steps);
+}
+
+// A pairing game is searched through the player's own presses: its deal
+// gets a verdict, and "Finish it for me" takes every card off the table.
+TEST_F(SolverAssistTest, APairingGameGetsItsVerdictAndIsFinishedForThePlayer) {
+    StartWith(QStringLiteral("Pyramid"));
+    auto* answer = new QTimer(&Window());
+    answer->setInterval(20);
+    QObject::connect(answer, &QTimer::timeout, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* dialog = qobject_cast<TfrmSelectGameNumber*>(modal)) {
+            dialog->NumberCombo()->lineEdit()->setText(QStringLiteral("3"));
+            dialog->btnOKClick();
+        } else if (auto* box = qobject_cast<QMessageBox*>(modal)) {
+            for (QAbstractButton* button : box->buttons())
+                if (box->buttonRole(button) == QMessageBox::AcceptRole) return button->click();
+            box->accept();
+        }
+    });
+    answer->start();
+    Window().RunCommand(Command::kSelectNumber);
+    ASSERT_EQ(Ctx().state.Get(field::kDealNumber), "0000000000003");
+    ASSERT_TRUE(WaitForVerdict(30'000));
+    EXPECT_EQ(LabelText(), QStringLiteral("This deal can be won"));
+
+    Window().RunCommand(Command::kFinish);
+    ASSERT_TRUE(Window().Assist().Finishing());
+    QElapsedTimer clock;
+    clock.start();
+    while (Window().Assist().Finishing() && clock.elapsed() < 90'000) QTest::qWait(50);
+    answer->stop();
+    EXPECT_FALSE(Window().Assist().Finishing());
+    EXPECT_FALSE(Ctx().flags[Flag::kGameInProgress]);
+    EXPECT_EQ(CardCount(Ctx().piles.mazzo[kSecondWasteIndex]), 52);
 }
 
 // A message the program shows while it plays (here: the records of the
