@@ -44,10 +44,7 @@ TEST_P(DealLintTest, AHundredDealNumbersDealWholeDistinctRepeatableTables) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, DealLintTest,
-                         ::testing::ValuesIn(test::ShippedGameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         ::testing::ValuesIn(test::ShippedGameNumbers()), test::GameNumberName);
 
 }  // namespace
 }  // namespace vis

@@ -82,10 +82,7 @@ TEST_P(QuickRefusalsTest, AgreeWithTheFullJudgementThroughoutPlay) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedGame, QuickRefusalsTest,
-                         ::testing::ValuesIn(test::ShippedGameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         ::testing::ValuesIn(test::ShippedGameNumbers()), test::GameNumberName);
 
 }  // namespace
 }  // namespace vis

@@ -113,10 +113,7 @@ TEST_P(SoakTest, RandomPlayKeepsEveryCardAndTheWholeHistory) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, SoakTest,
-                         ::testing::ValuesIn(test::ShippedGameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         ::testing::ValuesIn(test::ShippedGameNumbers()), test::GameNumberName);
 
 }  // namespace
 }  // namespace vis

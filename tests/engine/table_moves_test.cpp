@@ -139,10 +139,7 @@ TEST_P(TableMovesTest, ARedealLaysTheCardsAsThePlayersPressAndIsTakenBackExactly
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryCatalogGame, TableMovesTest,
-                         ::testing::ValuesIn(test::ShippedGameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         ::testing::ValuesIn(test::ShippedGameNumbers()), test::GameNumberName);
 
 }  // namespace
 }  // namespace vis

@@ -17,6 +17,7 @@
 #include "model/pile_counts.h"
 #include "model/position_snapshot.h"
 #include "solver/stuck_free_cell.h"
+#include "support/shipped_games.h"
 
 namespace vis {
 namespace {
@@ -192,9 +193,7 @@ TEST_P(SelectionHintTest, EveryCardHintedIsOneThePlayerCanPress) {
 
 INSTANTIATE_TEST_SUITE_P(PairingGames, SelectionHintTest,
                          ::testing::Values(41, 43, 45, 49, kPyramid, 77, 194),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         test::GameNumberName);
 
 // A memory game is played by turning cards the hint does not weigh: it
 // says it has none to give rather than that no move helps.

@@ -173,10 +173,7 @@ TEST_P(KeptDigestsTest, GiveTheKeyOfTheWholeTableThroughMovesAndTakeBacks) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryShippedGame, KeptDigestsTest,
-                         ::testing::ValuesIn(test::ShippedGameNumbers()),
-                         [](const ::testing::TestParamInfo<int>& param) {
-                             return "Game" + std::to_string(param.param);
-                         });
+                         ::testing::ValuesIn(test::ShippedGameNumbers()), test::GameNumberName);
 
 }  // namespace
 }  // namespace vis

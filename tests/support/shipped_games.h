@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "model/catalog.h"
 #include "model/game_definitions.h"
@@ -25,6 +27,12 @@ inline std::vector<int> ShippedGameNumbers() {
     for (const CompiledGame& game : CompileGameDirectory(ShippedGameDefinitions(), errors))
         numbers.push_back(game.number);
     return numbers;
+}
+
+// The name of each case of a suite over the shipped games: "Game" and its
+// number.
+inline std::string GameNumberName(const ::testing::TestParamInfo<int>& param) {
+    return "Game" + std::to_string(param.param);
 }
 
 class ShippedGamesTest : public ::testing::Test {

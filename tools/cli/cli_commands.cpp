@@ -66,6 +66,29 @@ int RunRules(CliSession& session, const Arguments& args) {
     return 0;
 }
 
+bool ReadNumberOptions(const Arguments& args, std::size_t first,
+                       std::initializer_list<std::pair<std::string_view, long long*>> options) {
+    for (std::size_t i = first; i < args.size(); i += 2) {
+        bool known = false;
+        for (const auto& [name, value] : options) {
+            if (args[i] != name) continue;
+            known = true;
+            const std::optional<std::int32_t> number =
+                i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
+            if (!number || *number < 1) {
+                std::cerr << args[i] << " wants a whole number above 0\n";
+                return false;
+            }
+            *value = *number;
+        }
+        if (!known) {
+            std::cerr << "unknown option: " << args[i] << '\n';
+            return false;
+        }
+    }
+    return true;
+}
+
 bool DealGame(CliSession& session, PlayHooks& play, const std::string& gameText,
               const std::string& dealText) {
     // As the program does at its start: a file cut short is refused whole.

@@ -1,7 +1,11 @@
 // The commands of vistrane-cli. Each returns the process exit code.
 #pragma once
 
+#include <cstddef>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "cli_context.h"
@@ -35,6 +39,12 @@ int RunSolveStats(CliSession& session, const Arguments& args);
 // wins, and prints "deal N" and that line as commands that `play` carries
 // out.
 int RunFindWin(CliSession& session, const Arguments& args);
+
+// Options after the positional arguments, from `first` on: "--name value"
+// pairs of whole numbers above 0, each stored through its pointer. False,
+// with the reason on standard error, for anything else.
+bool ReadNumberOptions(const Arguments& args, std::size_t first,
+                       std::initializer_list<std::pair<std::string_view, long long*>> options);
 
 // Loads the catalog and deals game `gameText` with deal number `dealText`;
 // false, with the reason on standard error, when it cannot.

@@ -9,7 +9,6 @@
 // is replayed on a fresh deal before it is printed.
 #include <chrono>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <random>
 #include <string>
@@ -43,30 +42,6 @@ struct FindLimits {
     // none unless asked for.
     long long search = 0;
 };
-
-// "--name value" pairs of whole numbers above 0 after the game; false, with
-// the reason on standard error, for anything else.
-bool ReadLimits(const Arguments& args, FindLimits& limits) {
-    const std::map<std::string_view, long long*> named = {{"--first", &limits.first},
-                                                          {"--deals", &limits.deals},
-                                                          {"--tries", &limits.tries},
-                                                          {"--seconds", &limits.seconds},
-                                                          {"--search", &limits.search}};
-    for (std::size_t i = 1; i < args.size(); i += 2) {
-        const auto option = named.find(args[i]);
-        if (option == named.end()) {
-            std::cerr << "unknown option: " << args[i] << '\n';
-            return false;
-        }
-        const auto number = i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
-        if (!number || *number < 1) {
-            std::cerr << args[i] << " wants a whole number above 0\n";
-            return false;
-        }
-        *option->second = *number;
-    }
-    return true;
-}
 
 struct Playout {
     std::vector<PlayCommand> line;
@@ -223,7 +198,12 @@ bool Publish(const std::filesystem::path& programDir, const std::string& gameTex
 
 int RunFindWin(CliSession& session, const Arguments& args) {
     FindLimits limits;
-    if (args.empty() || !ReadLimits(args, limits)) {
+    if (args.empty() || !ReadNumberOptions(args, 1,
+                                           {{"--first", &limits.first},
+                                            {"--deals", &limits.deals},
+                                            {"--tries", &limits.tries},
+                                            {"--seconds", &limits.seconds},
+                                            {"--search", &limits.search}})) {
         std::cerr << "usage: vistrane-cli find-win GAME [--first D] [--deals N] [--tries N] "
                      "[--seconds S] [--search POSITIONS]\n";
         return 2;

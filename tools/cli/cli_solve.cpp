@@ -34,31 +34,6 @@ std::string_view VerdictWord(Verdict verdict) {
     return "unknown";
 }
 
-// Options after the positional arguments: "--name value" pairs of whole
-// numbers. False, with the reason on standard error, for anything else.
-bool ReadOptions(const Arguments& args, std::size_t first,
-                 std::initializer_list<std::pair<std::string_view, long long*>> options) {
-    for (std::size_t i = first; i < args.size(); i += 2) {
-        bool known = false;
-        for (const auto& [name, value] : options) {
-            if (args[i] != name) continue;
-            known = true;
-            const std::optional<std::int32_t> number =
-                i + 1 < args.size() ? ParseInt(args[i + 1]) : std::nullopt;
-            if (!number || *number < 1) {
-                std::cerr << args[i] << " wants a whole number above 0\n";
-                return false;
-            }
-            *value = *number;
-        }
-        if (!known) {
-            std::cerr << "unknown option: " << args[i] << '\n';
-            return false;
-        }
-    }
-    return true;
-}
-
 // The search's own times (without the deal), one per deal: on the clock,
 // and on the processor, which a machine busy with other work does not
 // stretch.
@@ -100,7 +75,7 @@ double PrintPercentiles(std::vector<double> seconds) {
 
 int RunSolve(CliSession& session, const Arguments& args) {
     long long maxPositions = SolveLimits{}.maxPositions;
-    if (args.size() < 2 || !ReadOptions(args, 2, {{kMaxPositionsOption, &maxPositions}})) {
+    if (args.size() < 2 || !ReadNumberOptions(args, 2, {{kMaxPositionsOption, &maxPositions}})) {
         std::cerr << "usage: vistrane-cli solve GAME DEAL [--max-positions N]\n";
         return 2;
     }
@@ -125,10 +100,10 @@ int RunSolveStats(CliSession& session, const Arguments& args) {
     long long first = 1;
     long long maxPositions = SolveLimits{}.maxPositions;
     if (args.empty() ||
-        !ReadOptions(args, 1,
-                     {{kDealsOption, &deals},
-                      {kFirstOption, &first},
-                      {kMaxPositionsOption, &maxPositions}}) ||
+        !ReadNumberOptions(args, 1,
+                           {{kDealsOption, &deals},
+                            {kFirstOption, &first},
+                            {kMaxPositionsOption, &maxPositions}}) ||
         deals < 1) {
         std::cerr << "usage: vistrane-cli solve-stats GAME --deals N [--first D] "
                      "[--max-positions N]\n";
