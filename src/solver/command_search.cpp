@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -115,6 +116,9 @@ std::uint64_t KeyOf(const GameContext& ctx) {
         static_cast<std::uint64_t>(ctx.game.dealCounter));
     for (int i = 0; i < rule::kRuleCount; ++i)
         add(static_cast<std::uint64_t>(ctx.rules[i] + 40000));
+    // Where a score wins, the score so far is part of the position.
+    if (ctx.rules[rule::kWinningScore] != 0)
+        add(std::hash<std::string>{}(ctx.state.Get(field::kScore)));
     return MixDigest(key);
 }
 
