@@ -319,8 +319,10 @@ TEST_F(ShippedGamesTest, SelectionDialogValuesAreInRange) {
                             {rule::kCustomCardsPerPress, 0, 2},
                             {rule::kCustomRedeals, 0, 2},
                             {rule::kCustomTableauSpaces, 0, 2}});
+        // None in a thousand is what the solver finds for a game no deal of
+        // which it can win.
         if (Rule(game, rule::kOddsGames) != 0) {
-            EXPECT_GT(Rule(game, rule::kOddsWins), 0) << game.name;
+            EXPECT_GE(Rule(game, rule::kOddsWins), 0) << game.name;
             EXPECT_LE(Rule(game, rule::kOddsWins), Rule(game, rule::kOddsGames)) << game.name;
         }
     }
