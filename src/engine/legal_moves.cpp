@@ -130,18 +130,21 @@ void AppendDropTargets(const GameContext& ctx, PileList list, PileRef own,
     }
 }
 
-namespace {
-
-// Every pile a card may be dropped on, judged ready for many cards.
-const std::vector<DropTarget>& AllDropTargets(const GameContext& ctx) {
+void ViewDropTargets(const GameContext& ctx, std::vector<DropTarget>& out) {
     // Scratch kept between calls: a search lists moves millions of times.
     thread_local std::vector<DropCandidate> candidates;
-    thread_local std::vector<DropTarget> all;
     candidates.clear();
     for (PileList list : {PileList::Dest, PileList::Fila, PileList::Appogg, PileList::Mazzo})
         AppendDropTargets(ctx, list, {PileList::Mazzo, kStockIndex}, candidates);
-    all.clear();
-    for (const DropCandidate& candidate : candidates) all.push_back(ViewDropTarget(ctx, candidate));
+    out.clear();
+    for (const DropCandidate& candidate : candidates) out.push_back(ViewDropTarget(ctx, candidate));
+}
+
+namespace {
+
+const std::vector<DropTarget>& AllDropTargets(const GameContext& ctx) {
+    thread_local std::vector<DropTarget> all;
+    ViewDropTargets(ctx, all);
     return all;
 }
 
@@ -161,8 +164,14 @@ void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out) {
 
 void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile, std::vector<Move>& out) {
     if (!ctx.flags[Flag::kGameInProgress] || PressPlaysByItself(ctx) || !OnTable(ctx, pile)) return;
+    AppendLegalMovesFrom(ctx, pile, AllDropTargets(ctx), out);
+}
+
+void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile,
+                          const std::vector<DropTarget>& targets, std::vector<Move>& out) {
+    if (!ctx.flags[Flag::kGameInProgress] || PressPlaysByItself(ctx) || !OnTable(ctx, pile)) return;
     thread_local std::vector<std::optional<Lift>> lifts;
-    AppendCardMoves(ctx, pile, AllDropTargets(ctx), lifts, out);
+    AppendCardMoves(ctx, pile, targets, lifts, out);
 }
 
 std::vector<Move> LegalMoves(const GameContext& ctx) {

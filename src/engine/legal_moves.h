@@ -30,4 +30,12 @@ std::vector<Move> LegalMoves(const GameContext& ctx);
 // `out`: a search that changed one pile asks for its moves alone.
 void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile, std::vector<Move>& out);
 
+// Every pile a card may be dropped on, each viewed once for many cards.
+void ViewDropTargets(const GameContext& ctx, std::vector<DropTarget>& out);
+// `AppendLegalMovesFrom` with the targets viewed before: they serve while
+// no pile but `pile` has changed (the presses that turn the stock over to
+// the waste change the stock and the waste alone).
+void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile,
+                          const std::vector<DropTarget>& targets, std::vector<Move>& out);
+
 }  // namespace vis

@@ -77,6 +77,9 @@ bool AppendWasteReach(GameContext& ctx, std::vector<SearchStep>& out) {
     // One record a press, taken back newest first.
     thread_local std::vector<AppliedMove> presses;
     thread_local std::vector<Move> moves;
+    // The presses change no pile the waste's cards go to.
+    thread_local std::vector<DropTarget> targets;
+    ViewDropTargets(ctx, targets);
     // The stock and the waste keep the cards' order between them as the
     // presses go: the cards in the stock tell each state.
     std::bitset<kLastCard + 2> reached;
@@ -100,7 +103,7 @@ bool AppendWasteReach(GameContext& ctx, std::vector<SearchStep>& out) {
         if (reached.test(stockCards())) break;
         reached.set(stockCards());
         moves.clear();
-        AppendLegalMovesFrom(ctx, kWaste, moves);
+        AppendLegalMovesFrom(ctx, kWaste, targets, moves);
         for (const Move& move : moves) out.push_back({move, made});
     }
     while (made > 0) TakeBack(ctx, presses[static_cast<std::size_t>(--made)]);
