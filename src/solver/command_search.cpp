@@ -1,6 +1,5 @@
 #include "solver/command_search.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <deque>

@@ -17,8 +17,9 @@ PositionCopy::PositionCopy(const GameContext& source) : ctx_(quiet_) {
     ctx_.flags = source.flags;
     ctx_.host = source.host;
     // A search may end the copy's game: that end must not reach the
-    // player's held game or close the window.
+    // player's held game or bookmark, or close the window.
     ctx_.game.resumedHeldFile.clear();
+    ctx_.state.Set(field::kBookmarkPath, "");
     ctx_.game.closeAfterAnimation = false;
 }
 

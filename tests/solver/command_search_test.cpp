@@ -87,15 +87,21 @@ TEST(CommandSearchBoundsTest, ABoundLeavesTheVerdictOpenWithNoLine) {
 }
 
 // The search wins the game on its copy: the held game the player resumed
-// must stay on disk until the player's own game ends.
-TEST(CommandSearchBoundsTest, AWinOnTheCopyLeavesTheResumedHeldGameOnDisk) {
+// and the player's bookmark must stay on disk until the player's own game
+// ends.
+TEST(CommandSearchBoundsTest, AWinOnTheCopyLeavesThePlayersFilesOnDisk) {
     test::CatalogGame game;
     ASSERT_TRUE(game.Deal(kTens, "27"));
     const test::TempDir dir;
-    game.ctx.game.resumedHeldFile = dir.Path() / "HELD.VIS";
-    test::WriteFile(game.ctx.game.resumedHeldFile, "held");
+    const std::filesystem::path held = dir.Path() / "HELD.VIS";
+    const std::filesystem::path bookmark = dir.Path() / "BOOKMARK.VIS";
+    test::WriteFile(held, "held");
+    test::WriteFile(bookmark, "bookmark");
+    game.ctx.game.resumedHeldFile = held;
+    game.ctx.state.Set(field::kBookmarkPath, bookmark.string());
     ASSERT_EQ(Solve(game.ctx).verdict, Verdict::kWinnable);
-    EXPECT_TRUE(std::filesystem::exists(game.ctx.game.resumedHeldFile));
+    EXPECT_TRUE(std::filesystem::exists(held));
+    EXPECT_TRUE(std::filesystem::exists(bookmark));
 }
 
 // What the player turns up in a memory game is what the player remembers:
