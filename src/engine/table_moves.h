@@ -29,7 +29,7 @@ struct AppliedMove {
         bool reversed;       // they were laid one at a time from the top down
         // Not moved: the top `count` cards of `from` were put in another
         // order, the one before kept in `orderBefore`.
-        bool rearranged = false;
+        bool rearranged;
     };
     static constexpr int kMostTransfers = 40;  // a deal to every pile, and more
     std::array<Transfer, kMostTransfers> transfers;

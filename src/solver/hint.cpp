@@ -109,6 +109,8 @@ std::optional<Hint> SelectionOfWinningLine(const GameContext& ctx, const SolveLi
     if (result.verdict != Verdict::kWinnable || result.commands.empty()) return std::nullopt;
     if (result.commands.front().verb == PlayVerb::kStock)
         return Hint{HintSource::kWinningLine, Move::Stock(StockOperation::kToWaste), {}, {}};
+    // Played as the search played it.
+    copy.Ctx().game.autoplaySwitch = false;
     FamilyPlayHooks hooks;
     std::vector<CardNumber> cards;
     for (const PlayCommand& command : result.commands) {
