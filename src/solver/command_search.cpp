@@ -9,9 +9,9 @@
 
 #include "engine/family_play_hooks.h"
 #include "engine/play_commands.h"
+#include "engine/saved_play.h"
 #include "engine/table_moves.h"
 #include "model/families.h"
-#include "model/game_recorder.h"
 #include "model/rule_index.h"
 #include "solver/digest_mix.h"
 #include "solver/position_copy.h"
@@ -25,71 +25,6 @@ namespace {
 constexpr int kDeepestLine = 2000;
 // Positions between two looks at the cancel flag.
 constexpr std::int64_t kCancelCheckEvery = 256;
-
-// Notes how the game on the private copy ended.
-class EndNoted : public GameRecorder {
-public:
-    void RecordFinishedGame(GameContext&, bool won, int, const ClockReading&) override {
-        won_ = won;
-    }
-    bool Won() const { return won_; }
-    void Forget() { won_ = false; }
-
-private:
-    bool won_ = false;
-};
-
-// What a command changes that the rules read, kept to be put back; the
-// undo side is cut back to its length before.
-struct PlayState {
-    DeckTable deck;
-    PileLists piles;
-    GameRules rules;
-    StateFlags flags;
-    std::int16_t passNumber = 0;
-    std::int16_t fillCounter = 0;
-    std::int16_t attemptCounter = 0;
-    int dealCounter = 0;
-    bool stockPressed = false;
-    std::string score;
-    std::array<std::size_t, 5> undoLengths{};
-};
-
-void Keep(const GameContext& ctx, PlayState& state) {
-    state.deck = ctx.deck;
-    state.piles = ctx.piles;
-    state.rules = ctx.rules;
-    state.flags = ctx.flags;
-    state.passNumber = ctx.game.passNumber;
-    state.fillCounter = ctx.game.fillCounter;
-    state.attemptCounter = ctx.game.attemptCounter;
-    state.dealCounter = ctx.game.dealCounter;
-    state.stockPressed = ctx.game.stockPressed;
-    state.score = ctx.state.Get(field::kScore);
-    const HistorySide& undo = ctx.history.undo;
-    state.undoLengths = {undo.stock.size(), undo.foundation.size(), undo.tableau.size(),
-                         undo.reserve.size(), undo.log.size()};
-}
-
-void PutBack(GameContext& ctx, const PlayState& state) {
-    ctx.deck = state.deck;
-    ctx.piles = state.piles;
-    ctx.rules = state.rules;
-    ctx.flags = state.flags;
-    ctx.game.passNumber = state.passNumber;
-    ctx.game.fillCounter = state.fillCounter;
-    ctx.game.attemptCounter = state.attemptCounter;
-    ctx.game.dealCounter = state.dealCounter;
-    ctx.game.stockPressed = state.stockPressed;
-    ctx.state.Set(field::kScore, state.score);
-    HistorySide& undo = ctx.history.undo;
-    undo.stock.resize(state.undoLengths[0]);
-    undo.foundation.resize(state.undoLengths[1]);
-    undo.tableau.resize(state.undoLengths[2]);
-    undo.reserve.resize(state.undoLengths[3]);
-    undo.log.resize(state.undoLengths[4]);
-    ctx.history.redo.Clear();
-}
 
 // Every pile with its faces, the counters and the rules: a deal may change
 // some of its rules as it goes.
@@ -162,8 +97,8 @@ public:
         const std::vector<PlayCommand> commands = LegalCommands(ctx_);
         // Kept off the stack: a line may be long.
         if (states_.size() <= static_cast<std::size_t>(depth)) states_.emplace_back();
-        PlayState& before = states_[static_cast<std::size_t>(depth)];
-        Keep(ctx_, before);
+        SavedPlay& before = states_[static_cast<std::size_t>(depth)];
+        before.Keep(ctx_);
         End end = End::kExhausted;
         for (const PlayCommand& command : commands) {
             if (!IsStep(ctx_, command)) continue;
@@ -181,7 +116,7 @@ public:
             }
             if (below == End::kCancelled) return below;
             if (below == End::kBounded) end = End::kBounded;
-            PutBack(ctx_, before);
+            before.PutBack(ctx_);
         }
         return end;
     }
@@ -192,8 +127,8 @@ private:
     SolveResult& result_;
     SeenPositions seen_;
     // One a step of the line; a deque keeps them in place as it grows.
-    std::deque<PlayState> states_;
-    EndNoted end_;
+    std::deque<SavedPlay> states_;
+    GameEndNoted end_;
     FamilyPlayHooks play_;
 };
 

@@ -15,12 +15,6 @@ namespace {
 constexpr std::string_view kDefaultPlayer = "Player";
 constexpr int kProbedWaitSeconds = 10;
 
-// Lines the undo side keeps a step, per part of the table.
-constexpr std::size_t kStockLinesPerStep = 3;
-constexpr std::size_t kFoundationLinesPerStep = 16;
-constexpr std::size_t kTableauLinesPerStep = 28;
-constexpr std::size_t kReserveLinesPerStep = 8;
-
 std::vector<PlayCommand> ProbedChoices(ScriptedGame& game) {
     std::vector<PlayCommand> probes;
     const PileLists& piles = game.Ctx().piles;
@@ -44,34 +38,6 @@ std::vector<PlayCommand> ProbedChoices(ScriptedGame& game) {
 
 }  // namespace
 
-SavedPlay::SavedPlay(const GameContext& ctx)
-    : state_(ctx.state),
-      deck_(ctx.deck),
-      piles_(ctx.piles),
-      game_(ctx.game),
-      flags_(ctx.flags),
-      redo_(ctx.history.redo),
-      previous_(ctx.history.previousPosition),
-      undoStockLines_(ctx.history.undo.stock.size()),
-      undoLog_(ctx.history.undo.log.size()) {}
-
-void SavedPlay::Restore(GameContext& ctx) const {
-    ctx.state = state_;
-    ctx.deck = deck_;
-    ctx.piles = piles_;
-    ctx.game = game_;
-    ctx.flags = flags_;
-    ctx.history.redo = redo_;
-    ctx.history.previousPosition = previous_;
-    HistorySide& undo = ctx.history.undo;
-    const std::size_t steps = undoStockLines_ / kStockLinesPerStep;
-    undo.stock.resize(undoStockLines_);
-    undo.foundation.resize(steps * kFoundationLinesPerStep);
-    undo.tableau.resize(steps * kTableauLinesPerStep);
-    undo.reserve.resize(steps * kReserveLinesPerStep);
-    undo.log.resize(undoLog_);
-}
-
 ScriptedGame::ScriptedGame(CliSession& session) : session_(session) {
     GameContext& ctx = session_.ctx;
     LoadPreferences(ctx, ScreenSize{});
@@ -81,7 +47,7 @@ ScriptedGame::ScriptedGame(CliSession& session) : session_(session) {
 }
 
 bool ScriptedGame::Deal(const std::string& game, const std::string& deal) {
-    recorder_.Reset();
+    recorder_.Forget();
     session_.ctx.game.autoplaySwitch = false;
     return DealGame(session_, hooks_, game, deal);
 }
@@ -94,8 +60,8 @@ bool ScriptedGame::Do(const PlayCommand& command, bool trimHistory) {
 }
 
 void ScriptedGame::TakeBack(const SavedPlay& saved) {
-    saved.Restore(session_.ctx);
-    recorder_.Reset();
+    saved.PutBack(session_.ctx);
+    recorder_.Forget();
 }
 
 std::vector<PlayCommand> PlayerChoices(ScriptedGame& game) {

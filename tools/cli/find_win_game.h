@@ -11,42 +11,9 @@
 #include "cli_context.h"
 #include "engine/family_play_hooks.h"
 #include "engine/play_commands.h"
-#include "model/game_recorder.h"
+#include "engine/saved_play.h"
 
 namespace vis::cli {
-
-// What a command changes in a game in progress, kept to take a tried
-// command back where the game itself allows no undo. The undo side only
-// grows while a line is played forward, so its length is enough.
-class SavedPlay {
-public:
-    explicit SavedPlay(const GameContext& ctx);
-    void Restore(GameContext& ctx) const;
-
-private:
-    StateBlock state_;
-    DeckTable deck_;
-    PileLists piles_;
-    MainGame game_;
-    StateFlags flags_;
-    HistorySide redo_;
-    PileLists previous_;
-    std::size_t undoStockLines_;
-    std::size_t undoLog_;
-};
-
-// Remembers only how the game ended: a search writes no records.
-class OutcomeRecorder : public GameRecorder {
-public:
-    void RecordFinishedGame(GameContext&, bool won, int, const ClockReading&) override {
-        won_ = won;
-    }
-    bool Won() const { return won_; }
-    void Reset() { won_ = false; }
-
-private:
-    bool won_ = false;
-};
 
 // A game dealt as `play` deals it: the directory's preferences, its player,
 // autoplay off so that a line means exactly what it says.
@@ -67,7 +34,7 @@ public:
 private:
     CliSession& session_;
     FamilyPlayHooks hooks_;
-    OutcomeRecorder recorder_;
+    GameEndNoted recorder_;
 };
 
 // The commands a player may give, without going back in the history (that
