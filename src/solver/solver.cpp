@@ -41,7 +41,11 @@ struct Frame {
     AppliedMove applied;  // the move of this frame now on the table
 };
 
+// Whether the search knows a card the player has not seen: a face-down
+// card, or one under the top of the stock, which shows its top card alone
+// even where it lies face up.
 bool AnyCardHidden(const GameContext& ctx) {
+    if (CardCount(ctx.piles.mazzo[kStockIndex]) > 1) return true;
     auto hidden = [&](const std::string& pile) {
         for (int i = 0; i < CardCount(pile); ++i) {
             const CardNumber card = CardAt(pile, i);

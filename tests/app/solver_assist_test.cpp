@@ -227,7 +227,8 @@ TEST_F(SolverAssistTest, APairingGameGetsItsVerdictAndIsFinishedForThePlayer) {
     Window().RunCommand(Command::kSelectNumber);
     ASSERT_EQ(Ctx().state.Get(field::kDealNumber), "0000000000003");
     ASSERT_TRUE(WaitForVerdict(30'000));
-    EXPECT_EQ(LabelText(), QStringLiteral("This deal can be won"));
+    // The stock lies face up, but the search knew the cards under its top.
+    EXPECT_EQ(LabelText(), QStringLiteral("This deal can be won (if you find the way)"));
 
     Window().RunCommand(Command::kFinish);
     ASSERT_TRUE(Window().Assist().Finishing());

@@ -64,6 +64,23 @@ TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     EXPECT_EQ(TakeSnapshot(game.ctx), before);
 }
 
+// "If you find the way" where the search knew a card the player has not
+// seen: face down, or under the top of a stock that lies face up.
+TEST(SolverBoundsTest, TheVerdictSaysWhenTheSearchKnewUnseenCards) {
+    constexpr int kPyramid = 55;
+    const struct {
+        int game;
+        bool unseen;
+    } cases[] = {{kFreeCell, false}, {kKlondikeThreeCards, true}, {kPyramid, true}};
+    for (const auto& each : cases) {
+        test::CatalogGame game;
+        game.ctx.game.autoplaySwitch = false;
+        ASSERT_TRUE(game.Deal(each.game, "1"));
+        EXPECT_EQ(Solve(game.ctx, {.maxPositions = 10}).hiddenCardsKnown, each.unseen)
+            << "game " << each.game;
+    }
+}
+
 // A hasty search leaves moves out and cannot tell a lost deal: the whole
 // search after it still searches this one through.
 TEST(SolverBoundsTest, ALostDealIsStillSearchedThroughAfterTheHastySearch) {

@@ -86,7 +86,7 @@ int RunSolve(CliSession& session, const Arguments& args) {
     std::cout << VerdictWord(result.verdict) << '\n';
     if (!result.searchable) std::cout << "# this game's own follow-ups are not searched\n";
     if (result.verdict == Verdict::kWinnable && result.hiddenCardsKnown)
-        std::cout << "# if you find the way: face-down cards were searched as known\n";
+        std::cout << "# if you find the way: cards not yet seen were searched as known\n";
     std::cout << "# positions " << result.positions << "\n# time "
               << static_cast<int>(1000 * times.seconds.front()) << " ms\n";
     for (const Move& move : result.line) std::cout << PlayCommandText(CommandFor(move)) << '\n';
