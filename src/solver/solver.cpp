@@ -26,12 +26,19 @@ namespace vis {
 
 namespace {
 
-// Bytes one remembered position takes in the hash set, with its node.
 // Passes over a winning line that cut its detours; the first cuts most.
 constexpr int kShorteningPasses = 3;
 
 // The share of the positions each quick try may search.
 constexpr int kQuickShare = 512;
+// The share each order but the last may search. Their shares stay those of
+// the usual bound: a larger one goes to the last search, the one that can
+// tell a lost deal.
+constexpr int kOrderShare = 8;
+
+std::int64_t ShareOf(const SolveLimits& limits, int share) {
+    return std::min(limits.maxPositions, SolveLimits{}.maxPositions) / share;
+}
 // Each order is tried as listed and shuffled this many times less one.
 constexpr unsigned kQuickShuffles = 4;
 
@@ -521,7 +528,7 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
                 if (std::find(tried.begin(), tried.end(), order.Weights()) != tried.end()) continue;
                 tried.push_back(order.Weights());
                 const SearchEnd end = Search(ctx, order, safe, symmetry,
-                                             limits.maxPositions / kQuickShare, limits, result);
+                                             ShareOf(limits, kQuickShare), limits, result);
                 if (end == SearchEnd::kWon) {
                     result.verdict = Verdict::kWinnable;
                     return result;
@@ -531,7 +538,7 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
         }
     }
     // The first order, the best on most deals, and then each other order
-    // get an eighth of the positions; the first order then gets the rest,
+    // get an eighth of the usual bound; the first order then gets the rest,
     // so that a deal that cannot be won is still searched through in one go.
     // An order whose weights all mean nothing in this game, or that
     // repeats another, is left out.
@@ -566,7 +573,7 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     if (hastyFirst) orders.push_back(orders.front());
     for (std::size_t i = 0; i < orders.size(); ++i) {
         const std::int64_t budget =
-            i >= rest ? limits.maxPositions - result.positions : limits.maxPositions / 8;
+            i >= rest ? limits.maxPositions - result.positions : ShareOf(limits, kOrderShare);
         switch (Search(ctx, orders[i], safe, symmetry, budget, limits, result)) {
             case SearchEnd::kWon:
                 result.verdict = Verdict::kWinnable;
