@@ -21,7 +21,10 @@ SeenPositions::Insertion SeenPositions::Insert(std::uint64_t key) {
         holdsZero_ = true;
         return Insertion::kNew;
     }
-    if ((size_ + 1) * 2 > slots_.size() && !Grow()) {
+    // Half full while the block may still grow; at its largest it takes
+    // keys up to three quarters: the probes grow longer, but a search that
+    // reached the bound on memory goes on a good deal further.
+    if ((size_ + 1) * 2 > slots_.size() && !Grow() && (size_ + 1) * 4 > slots_.size() * 3) {
         // Full: a key already there is still found.
         const std::size_t mask = slots_.size() - 1;
         for (std::size_t at = key & mask;; at = (at + 1) & mask) {

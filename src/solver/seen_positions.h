@@ -1,7 +1,7 @@
 // The positions a search has met, by their 64-bit digests: one block of
-// slots probed in turn, eight bytes a slot, never more than half full. A
-// node-based set takes four to five times the memory and most of its time
-// in the allocator.
+// slots probed in turn, eight bytes a slot, half full while it grows and
+// three quarters at most. A node-based set takes four to five times the
+// memory and most of its time in the allocator.
 #pragma once
 
 #include <cstddef>

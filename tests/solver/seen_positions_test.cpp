@@ -36,6 +36,7 @@ TEST(SeenPositionsTest, AFullSetRefusesNewKeysAndStillFindsOldOnes) {
     EXPECT_EQ(seen.Insert(key), Insertion::kFull);
     EXPECT_LE(seen.Bytes(), mostBytes);
     EXPECT_EQ(seen.Size(), key - 1);
+    EXPECT_EQ(seen.Size(), 8192u * 3 / 4);  // the block at its largest, three quarters full
     for (std::uint64_t old = 1; old < key; ++old)
         ASSERT_EQ(seen.Insert(old), Insertion::kSeen) << old;
 }
