@@ -289,8 +289,10 @@ void AddPresses(const GameContext& ctx, std::vector<PlayCommand>& out) {
         for (int i = list == PileList::Dest ? 1 : 0; i < PileCount(list); ++i) {
             const PileRef pile{list, i};
             if (pile == PileRef{PileList::Mazzo, kStockIndex} || !OnTable(ctx, pile)) continue;
+            // The rules first: the table's geometry costs more, and most
+            // cards would not act.
             for (CardNumber card : CardsOf(ctx.piles.Pile(pile)))
-                if (card > 0 && UnderThePointer(ctx, card, pile) && PressWouldAct(ctx, pile, card))
+                if (card > 0 && PressWouldAct(ctx, pile, card) && UnderThePointer(ctx, card, pile))
                     out.push_back({PlayVerb::kPress, card, {}});
         }
 }
