@@ -302,10 +302,17 @@ void AddPresses(const GameContext& ctx, std::vector<PlayCommand>& out) {
 void AddGapMoves(const GameContext& ctx, std::vector<PlayCommand>& out) {
     if (!IsGapGame(ctx)) return;
     std::vector<CardNumber> sent;
+    // A card may go to several gaps: whether a press hits it is asked once.
+    std::vector<CardNumber> hidden;
     for (const GapMove& move : GapMoves(ctx)) {
-        if (!UnderThePointer(ctx, move.card, FindOrigin(ctx.piles, move.card).pile)) continue;
+        if (std::find(hidden.begin(), hidden.end(), move.card) != hidden.end()) continue;
+        const bool judged = std::find(sent.begin(), sent.end(), move.card) != sent.end();
+        if (!judged && !UnderThePointer(ctx, move.card, FindOrigin(ctx.piles, move.card).pile)) {
+            hidden.push_back(move.card);
+            continue;
+        }
         out.push_back({PlayVerb::kMove, move.card, CardPlaceWord(move.to)});
-        if (std::find(sent.begin(), sent.end(), move.card) != sent.end()) continue;
+        if (judged) continue;
         sent.push_back(move.card);
         out.push_back({PlayVerb::kSend, move.card, {}});
     }
