@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <bitset>
+#include <memory>
 #include <optional>
 #include <string_view>
 #include <unordered_map>
@@ -346,92 +347,138 @@ bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
 
 enum class SearchEnd { kWon, kExhausted, kBounded, kCancelled };
 
-// One depth-first search in the given order, within `budget` new
-// positions; on a win the line is in `line`. The table is as it was found.
-SearchEnd Search(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
-                 const PileSymmetry& symmetry, std::int64_t budget, const SolveLimits& limits,
-                 SolveResult& result) {
-    // Half the memory for the positions remembered (while it grows, the set
-    // briefly holds half as much again), a quarter for the line being
-    // searched: its frames, each keeping what its move takes back, and
-    // their lists of steps. A line that would go deeper is cut there, and
-    // the search goes on elsewhere.
-    SeenPositions seen(limits.maxMemoryBytes / 2);
-    KeptPileDigests digests(symmetry);
-    seen.Insert(digests.Key(ctx));
-    const std::size_t lineBytes = limits.maxMemoryBytes;
-    const std::size_t deepest = std::max<std::size_t>(1, lineBytes / 2 / sizeof(Frame));
-    std::size_t stepBytes = 0;  // held by the lists of steps on the stack
-    const auto stepsHeld = [](const Frame& frame) {
-        return frame.moves.capacity() * sizeof(SearchStep);
-    };
-    const std::int64_t last = result.positions + budget;
+// One depth-first search in the given order. It runs within a budget of
+// new positions and may then go on from where it stopped; between its runs
+// the table is as it was found. On a win the line is in the result's line.
+class OrderedSearch {
+public:
+    OrderedSearch(const MoveOrder& order, const SafeHome& safe, const PileSymmetry& symmetry,
+                  const SolveLimits& limits, bool wasteReach)
+        : order_(order),
+          safe_(safe),
+          symmetry_(symmetry),
+          limits_(limits),
+          wasteReach_(wasteReach),
+          // Half the memory for the positions remembered (while it grows,
+          // the set briefly holds half as much again), the rest for the
+          // line being searched: its frames, each keeping what its move
+          // takes back, and their lists of steps. A line that would go
+          // deeper is cut there, and the search goes on elsewhere.
+          seen_(limits.maxMemoryBytes / 2),
+          lineBytes_(limits.maxMemoryBytes),
+          deepest_(std::max<std::size_t>(1, lineBytes_ / 2 / sizeof(Frame))) {}
 
-    const bool wasteReach = WasteReachApplies(ctx);
-    bool whole = true;  // no step was left out anywhere
-    std::vector<Frame> stack;
-    stack.reserve(deepest + 1);
-    stack.emplace_back();
-    whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
-    stepBytes += stepsHeld(stack.back());
-    const auto takeBackAll = [&] {
-        // Every frame below the top has its move on the table.
-        stack.pop_back();
-        for (auto step = stack.rbegin(); step != stack.rend(); ++step) TakeBack(ctx, step->applied);
-    };
-    while (!stack.empty()) {
-        Frame& frame = stack.back();
-        if (frame.next == frame.moves.size()) {
-            stepBytes -= stepsHeld(frame);
-            stack.pop_back();
-            if (!stack.empty()) {
-                TakeBack(ctx, stack.back().applied);
-                digests.Touched(stack.back().applied);
+    const MoveOrder& Order() const { return order_; }
+
+    SearchEnd Run(GameContext& ctx, std::int64_t budget, SolveResult& result) {
+        // The table may have changed since the last run: every pile is
+        // digested afresh.
+        KeptPileDigests digests(symmetry_);
+        if (!started_) {
+            started_ = true;
+            seen_.Insert(digests.Key(ctx));
+            stack_.reserve(deepest_ + 1);
+            stack_.emplace_back();
+            whole_ &= ListOrdered(ctx, order_, safe_, wasteReach_, stack_.back().moves);
+            stepBytes_ += StepsHeld(stack_.back());
+        } else {
+            // Every frame below the top makes its move again.
+            for (std::size_t i = 0; i + 1 < stack_.size(); ++i) {
+                Frame& frame = stack_[i];
+                ApplyStep(ctx, frame.moves[frame.next - 1], frame.applied);
             }
-            continue;
         }
-        if (limits.cancel != nullptr && limits.cancel->load(std::memory_order_relaxed)) {
-            takeBackAll();
-            return SearchEnd::kCancelled;
-        }
-        if (result.positions >= last) {
-            takeBackAll();
-            return SearchEnd::kBounded;
-        }
-        const SearchStep step = frame.moves[frame.next++];
-        if (!ApplyStep(ctx, step, frame.applied)) continue;
-        digests.Touched(frame.applied);
-        ++result.positions;
-        if (IsGameComplete(ctx)) {
-            for (const Frame& made : stack)
-                AppendPlayerMoves(made.moves[made.next - 1], result.line);
-            stack.emplace_back();  // the won position: nothing of its own on the table
-            takeBackAll();
-            return SearchEnd::kWon;
-        }
-        const SeenPositions::Insertion insertion = seen.Insert(digests.Key(ctx));
-        if (insertion == SeenPositions::Insertion::kFull) {
-            TakeBack(ctx, frame.applied);
-            takeBackAll();
-            return SearchEnd::kBounded;
-        }
-        if (insertion == SeenPositions::Insertion::kSeen) {
-            TakeBack(ctx, frame.applied);
+        const std::int64_t last = result.positions + budget;
+        while (!stack_.empty()) {
+            Frame& frame = stack_.back();
+            if (frame.next == frame.moves.size()) {
+                stepBytes_ -= StepsHeld(frame);
+                stack_.pop_back();
+                if (!stack_.empty()) {
+                    TakeBack(ctx, stack_.back().applied);
+                    digests.Touched(stack_.back().applied);
+                }
+                continue;
+            }
+            if (limits_.cancel != nullptr && limits_.cancel->load(std::memory_order_relaxed)) {
+                Pause(ctx);
+                return SearchEnd::kCancelled;
+            }
+            if (result.positions >= last) {
+                Pause(ctx);
+                return SearchEnd::kBounded;
+            }
+            const SearchStep step = frame.moves[frame.next++];
+            if (!ApplyStep(ctx, step, frame.applied)) continue;
             digests.Touched(frame.applied);
-            continue;
+            ++result.positions;
+            if (IsGameComplete(ctx)) {
+                for (const Frame& made : stack_)
+                    AppendPlayerMoves(made.moves[made.next - 1], result.line);
+                TakeBack(ctx, frame.applied);
+                Stop(ctx);
+                return SearchEnd::kWon;
+            }
+            const SeenPositions::Insertion insertion = seen_.Insert(digests.Key(ctx));
+            if (insertion == SeenPositions::Insertion::kFull) {
+                TakeBack(ctx, frame.applied);
+                Stop(ctx);
+                return SearchEnd::kBounded;
+            }
+            if (insertion == SeenPositions::Insertion::kSeen) {
+                TakeBack(ctx, frame.applied);
+                digests.Touched(frame.applied);
+                continue;
+            }
+            if (stack_.size() >= deepest_ || stepBytes_ >= lineBytes_ / 2) {
+                TakeBack(ctx, frame.applied);
+                digests.Touched(frame.applied);
+                whole_ = false;
+                continue;
+            }
+            stack_.emplace_back();
+            whole_ &= ListOrdered(ctx, order_, safe_, wasteReach_, stack_.back().moves);
+            stepBytes_ += StepsHeld(stack_.back());
         }
-        if (stack.size() >= deepest || stepBytes >= lineBytes / 2) {
-            TakeBack(ctx, frame.applied);
-            digests.Touched(frame.applied);
-            whole = false;
-            continue;
-        }
-        stack.emplace_back();
-        whole &= ListOrdered(ctx, order, safe, wasteReach, stack.back().moves);
-        stepBytes += stepsHeld(stack.back());
+        // Searched through, or stopped for good: a further run finds
+        // nothing more.
+        return whole_ && !full_ && !order_.Weights().hasty ? SearchEnd::kExhausted
+                                                           : SearchEnd::kBounded;
     }
-    return whole && !order.Weights().hasty ? SearchEnd::kExhausted : SearchEnd::kBounded;
-}
+
+private:
+    static std::size_t StepsHeld(const Frame& frame) {
+        return frame.moves.capacity() * sizeof(SearchStep);
+    }
+
+    // Takes back the moves of every frame below the top, which stay for
+    // the next run.
+    void Pause(GameContext& ctx) {
+        for (std::size_t i = stack_.size() - 1; i-- > 0;) TakeBack(ctx, stack_[i].applied);
+    }
+
+    // Takes back every move and ends the search: nothing was left to find,
+    // or no room is left to remember what it finds.
+    void Stop(GameContext& ctx) {
+        Pause(ctx);
+        stack_.clear();
+        full_ = true;
+    }
+
+    MoveOrder order_;
+    const SafeHome& safe_;
+    PileSymmetry symmetry_;
+    const SolveLimits& limits_;
+    bool wasteReach_;
+    SeenPositions seen_;
+    std::size_t lineBytes_;
+    std::size_t deepest_;
+    std::vector<Frame> stack_;
+    std::size_t stepBytes_ = 0;  // held by the lists of steps on the stack
+    bool started_ = false;
+    bool whole_ = true;  // no step was left out anywhere
+    bool full_ = false;  // stopped before its end: a win, or no room left
+};
 
 // Detours cut from a winning line: from each position the line passes, the
 // move that reaches the latest position of the line at once is taken. The
@@ -509,6 +556,7 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
     const PileSymmetry symmetry = SymmetryOf(ctx);
     const TableauBuilds builds(ctx, symmetry);
     const SafeHome safe(ctx, builds);
+    const bool wasteReach = WasteReachApplies(ctx);
     // A hasty search where the tableau's builds are known: first where the
     // stock deals onto the piles or several cards a press, whose cards come
     // into play late, second elsewhere (measured on Klondike by one and by
@@ -527,8 +575,8 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
                 const MoveOrder order(ctx, builds, weights);
                 if (std::find(tried.begin(), tried.end(), order.Weights()) != tried.end()) continue;
                 tried.push_back(order.Weights());
-                const SearchEnd end = Search(ctx, order, safe, symmetry,
-                                             ShareOf(limits, kQuickShare), limits, result);
+                OrderedSearch quick(order, safe, symmetry, limits, wasteReach);
+                const SearchEnd end = quick.Run(ctx, ShareOf(limits, kQuickShare), result);
                 if (end == SearchEnd::kWon) {
                     result.verdict = Verdict::kWinnable;
                     return result;
@@ -538,43 +586,47 @@ SolveResult Solve(GameContext& ctx, const SolveLimits& limits) {
         }
     }
     // The first order, the best on most deals, and then each other order
-    // get an eighth of the usual bound; the first order then gets the rest,
-    // so that a deal that cannot be won is still searched through in one go.
-    // An order whose weights all mean nothing in this game, or that
-    // repeats another, is left out.
-    std::vector<MoveOrder> orders;
+    // get an eighth of the usual bound; the first order then goes on from
+    // where it stopped with the rest, so that a deal that cannot be won is
+    // still searched through. An order whose weights all mean nothing in
+    // this game, or that repeats another, is left out.
+    std::vector<std::shared_ptr<OrderedSearch>> runs;
+    const auto hasWeights = [&runs](const OrderWeights& weights) {
+        return std::any_of(runs.begin(), runs.end(),
+                           [&](const auto& run) { return run->Order().Weights() == weights; });
+    };
+    const auto add = [&](const MoveOrder& order) {
+        runs.push_back(std::make_shared<OrderedSearch>(order, safe, symmetry, limits, wasteReach));
+    };
     for (const OrderWeights& weights : kOrderWeights) {
-        if (orders.size() == (lateStock ? 0 : 1) && builds.Known())
-            orders.emplace_back(ctx, builds, OrderWeights{.hasty = true});
+        if (runs.size() == (lateStock ? 0 : 1) && builds.Known())
+            add(MoveOrder(ctx, builds, OrderWeights{.hasty = true}));
         const MoveOrder order(ctx, builds, weights);
         const bool plain = order.Weights() == OrderWeights{0, 0};
-        const bool anyWhole = std::any_of(orders.begin(), orders.end(), [](const MoveOrder& tried) {
-            return !tried.Weights().hasty;
+        const bool anyWhole = std::any_of(runs.begin(), runs.end(), [](const auto& run) {
+            return !run->Order().Weights().hasty;
         });
-        if ((!plain || !anyWhole) &&
-            std::none_of(orders.begin(), orders.end(), [&](const MoveOrder& tried) {
-                return tried.Weights() == order.Weights();
-            }))
-            orders.push_back(order);
+        if ((!plain || !anyWhole) && !hasWeights(order.Weights())) add(order);
     }
-    const bool hastyFirst = orders.front().Weights().hasty;
-    const auto wholeOrders =
-        std::count_if(orders.begin(), orders.end(),
-                      [](const MoveOrder& order) { return !order.Weights().hasty; });
-    // From this order on, each gets all the positions left: the first whole
+    const bool hastyFirst = runs.front()->Order().Weights().hasty;
+    const auto wholeOrders = std::count_if(
+        runs.begin(), runs.end(), [](const auto& run) { return !run->Order().Weights().hasty; });
+    // From this run on, each gets all the positions left: the first whole
     // order again, where there are others, or else the first whole order.
-    std::size_t rest = orders.size();
+    std::size_t rest = runs.size();
     if (wholeOrders > 1)
-        orders.push_back(orders[hastyFirst ? 1 : 0]);
+        runs.push_back(runs[hastyFirst ? 1 : 0]);
     else
         rest = hastyFirst ? 1 : 0;
     // A whole search too deep for its memory leaves positions over: the
-    // hasty search, which keeps nearer the top, gets them.
-    if (hastyFirst) orders.push_back(orders.front());
-    for (std::size_t i = 0; i < orders.size(); ++i) {
+    // hasty search, which keeps nearer the top, goes on with them.
+    if (hastyFirst) runs.push_back(runs.front());
+    for (std::size_t i = 0; i < runs.size(); ++i) {
         const std::int64_t budget =
             i >= rest ? limits.maxPositions - result.positions : ShareOf(limits, kOrderShare);
-        switch (Search(ctx, orders[i], safe, symmetry, budget, limits, result)) {
+        // Each search's memory goes once it has no run to come.
+        const std::shared_ptr<OrderedSearch> run = std::move(runs[i]);
+        switch (run->Run(ctx, budget, result)) {
             case SearchEnd::kWon:
                 result.verdict = Verdict::kWinnable;
                 return result;

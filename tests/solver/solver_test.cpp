@@ -19,6 +19,7 @@ constexpr int kKlondikeThreeCards = 3;
 struct SolvedDeal {
     int game;
     const char* deal;
+    std::int64_t maxPositions = SolveLimits{}.maxPositions;
 };
 
 class SolverTest : public ::testing::TestWithParam<SolvedDeal> {
@@ -32,7 +33,7 @@ protected:
 
 TEST_P(SolverTest, WinsWithALineThatReplaysAndLeavesTheTableAsFound) {
     const PositionSnapshot before = TakeSnapshot(game.ctx);
-    const SolveResult result = Solve(game.ctx);
+    const SolveResult result = Solve(game.ctx, {.maxPositions = GetParam().maxPositions});
     ASSERT_EQ(result.verdict, Verdict::kWinnable);
     EXPECT_EQ(TakeSnapshot(game.ctx), before);
     EXPECT_GT(result.positions, 0);
@@ -43,9 +44,12 @@ TEST_P(SolverTest, WinsWithALineThatReplaysAndLeavesTheTableAsFound) {
     EXPECT_TRUE(IsGameComplete(game.ctx));
 }
 
+// At this bound, Klondike (3 cards) deal 76 is won only once the first
+// order goes on from where it stopped, after the others had their turn.
 INSTANTIATE_TEST_SUITE_P(Deals, SolverTest,
                          ::testing::Values(SolvedDeal{kFreeCell, "1"}, SolvedDeal{kFreeCell, "617"},
-                                           SolvedDeal{kKlondikeThreeCards, "8"}));
+                                           SolvedDeal{kKlondikeThreeCards, "8"},
+                                           SolvedDeal{kKlondikeThreeCards, "76", 300'000}));
 
 TEST(SolverBoundsTest, ABoundOrACancelLeavesTheVerdictOpenAndTheTableAsFound) {
     test::CatalogGame game;
