@@ -14,6 +14,8 @@ void SavedPlay::Keep(const GameContext& ctx) {
     attemptCounter_ = ctx.game.attemptCounter;
     dealCounter_ = ctx.game.dealCounter;
     stockPressed_ = ctx.game.stockPressed;
+    clockSeconds_ = ctx.game.clockSeconds;
+    pauseStartSeconds_ = ctx.game.pauseStartSeconds;
     score_ = ctx.state.Get(field::kScore);
     const HistorySide& undo = ctx.history.undo;
     undoLengths_ = {undo.stock.size(), undo.foundation.size(), undo.tableau.size(),
@@ -31,6 +33,8 @@ void SavedPlay::PutBack(GameContext& ctx) const {
     ctx.game.attemptCounter = attemptCounter_;
     ctx.game.dealCounter = dealCounter_;
     ctx.game.stockPressed = stockPressed_;
+    ctx.game.clockSeconds = clockSeconds_;
+    ctx.game.pauseStartSeconds = pauseStartSeconds_;
     ctx.state.Set(field::kScore, score_);
     HistorySide& undo = ctx.history.undo;
     undo.stock.resize(undoLengths_[0]);

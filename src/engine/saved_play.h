@@ -13,7 +13,8 @@
 
 namespace vis {
 
-// The piles, faces, rules, flags, counters and score of a game in play.
+// The piles, faces, rules, flags, counters, clock and score of a game in
+// play (a wait moves the clock, and the memory games read it).
 // The undo side only grows while a line is played forward, so its lengths
 // are enough to cut it back.
 class SavedPlay {
@@ -34,6 +35,8 @@ private:
     std::int16_t attemptCounter_ = 0;
     int dealCounter_ = 0;
     bool stockPressed_ = false;
+    int clockSeconds_ = 0;
+    int pauseStartSeconds_ = 0;
     std::string score_;
     std::array<std::size_t, 5> undoLengths_{};
     HistorySide redo_;
