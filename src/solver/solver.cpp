@@ -249,17 +249,10 @@ public:
                 (move.from && move.from->list == PileList::Dest))
                 continue;
             if (!home) home.emplace(ctx, deep_);
-            const auto& builders = builds_.BuildersOf(move.card);
-            const int depth = deep_ ? 2 : 0;
-            if (std::all_of(builders.begin(), builders.end(),
-                            [&](CardNumber card) { return Settled(*home, card, depth); }))
-                return &move;
+            if (HomeForGood(*home, move.card)) return &move;
         }
         return nullptr;
     }
-
-private:
-    static constexpr int kCardsInOneDeck = 52;
 
     // The cards on the foundations, and the foundations' views that tell
     // which cards they would take now.
@@ -286,6 +279,55 @@ private:
         std::bitset<kLastCard + 1> cards;
         std::vector<TargetPile> targets;
     };
+
+    // Whether `move` takes a card off a foundation that would be home for
+    // good again at once: the search would send it straight back, so the
+    // position it makes is the one it left. Asked only where the card's
+    // leaving changes nothing that decides whether the cards built on it
+    // are settled: neither it nor the card its foundation takes next is
+    // among them.
+    bool ReturnsAtOnce(const GameContext& ctx, const Move& move, std::optional<Home>& home) const {
+        if (!asked_ || move.kind != MoveKind::kCards || !move.from ||
+            move.from->list != PileList::Dest || move.to.list == PileList::Dest)
+            return false;
+        if (!home) home.emplace(ctx, deep_);
+        const int depth = deep_ ? 2 : 0;
+        const auto& builders = builds_.BuildersOf(move.card);
+        const bool reads = std::any_of(builders.begin(), builders.end(), [&](CardNumber above) {
+            return ReadsLeaving(*home, above, depth, move.card, move.from->index);
+        });
+        return !reads && HomeForGood(*home, move.card);
+    }
+
+private:
+    static constexpr int kCardsInOneDeck = 52;
+
+    // Whether no card still in play could ever need `card` in the tableau.
+    bool HomeForGood(const Home& home, CardNumber card) const {
+        const auto& builders = builds_.BuildersOf(card);
+        const int depth = deep_ ? 2 : 0;
+        return std::all_of(builders.begin(), builders.end(),
+                           [&](CardNumber above) { return Settled(home, above, depth); });
+    }
+
+    // Whether judging `card` settled (`depth` left) reads what `leaving`
+    // going off `foundation` changes: whether `leaving` is home, and which
+    // card that foundation takes.
+    bool ReadsLeaving(const Home& home, CardNumber card, int depth, CardNumber leaving,
+                      int foundation) const {
+        if (card == leaving) return true;
+        if (depth == 0) return false;
+        if (foundation < 0 || static_cast<std::size_t>(foundation) >= home.targets.size())
+            return true;
+        const TargetPile& target = home.targets[static_cast<std::size_t>(foundation)];
+        BuildQuery query = target.query;
+        query.card = card;
+        if (!target.closed && CanBuildOn(home.ctx, query)) return true;
+        const auto& builders = builds_.BuildersOf(card);
+        return std::any_of(builders.begin(), builders.end(), [&](CardNumber above) {
+            return ReadsLeaving(home, above, depth - 1, leaving, foundation);
+        });
+    }
 
     // Whether `card` is home, or (`depth` left) could go home now with
     // every card built on it settled one level less.
@@ -320,8 +362,10 @@ bool ListOrdered(GameContext& ctx, const MoveOrder& order, const SafeHome& safe,
         return true;
     }
     bool whole = true;
+    std::optional<SafeHome::Home> home;
     for (const Move& move : moves)
-        if ((!wasteReach || move.kind != MoveKind::kStock) && !order.Skips(ctx, move))
+        if ((!wasteReach || move.kind != MoveKind::kStock) && !order.Skips(ctx, move) &&
+            !safe.ReturnsAtOnce(ctx, move, home))
             steps.push_back({move});
     if (wasteReach) whole = AppendWasteReach(ctx, steps);
     // Each move's promise once, not once per comparison.
