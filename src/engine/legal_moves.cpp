@@ -162,16 +162,29 @@ void ListLegalMoves(const GameContext& ctx, std::vector<Move>& out) {
         if (const std::optional<Move> press = StockPressMove(ctx)) out.push_back(*press);
 }
 
+namespace {
+
+// Whether cards may move from `pile` at all.
+bool MovesFrom(const GameContext& ctx, PileRef pile) {
+    return ctx.flags[Flag::kGameInProgress] && !PressPlaysByItself(ctx) && OnTable(ctx, pile);
+}
+
+void AppendCardMovesFrom(const GameContext& ctx, PileRef pile,
+                         const std::vector<DropTarget>& targets, std::vector<Move>& out) {
+    thread_local std::vector<std::optional<Lift>> lifts;
+    AppendCardMoves(ctx, pile, targets, lifts, out);
+}
+
+}  // namespace
+
 void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile, std::vector<Move>& out) {
-    if (!ctx.flags[Flag::kGameInProgress] || PressPlaysByItself(ctx) || !OnTable(ctx, pile)) return;
-    AppendLegalMovesFrom(ctx, pile, AllDropTargets(ctx), out);
+    // The targets are viewed only where a card may move.
+    if (MovesFrom(ctx, pile)) AppendCardMovesFrom(ctx, pile, AllDropTargets(ctx), out);
 }
 
 void AppendLegalMovesFrom(const GameContext& ctx, PileRef pile,
                           const std::vector<DropTarget>& targets, std::vector<Move>& out) {
-    if (!ctx.flags[Flag::kGameInProgress] || PressPlaysByItself(ctx) || !OnTable(ctx, pile)) return;
-    thread_local std::vector<std::optional<Lift>> lifts;
-    AppendCardMoves(ctx, pile, targets, lifts, out);
+    if (MovesFrom(ctx, pile)) AppendCardMovesFrom(ctx, pile, targets, out);
 }
 
 std::vector<Move> LegalMoves(const GameContext& ctx) {
